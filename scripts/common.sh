@@ -1,0 +1,114 @@
+# Shared by run.sh, test.sh and the benchmark scripts: sourced, not run.
+# Installs what is missing, builds, and prepares Wine and a private X display.
+
+KESTRUNE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KESTRUNE_BUILD="$KESTRUNE_ROOT/build"
+KESTRUNE_MINGW="$KESTRUNE_BUILD/mingw"
+
+log() { printf '[kestrune] %s\n' "$*" >&2; }
+die() { printf '[kestrune] error: %s\n' "$*" >&2; exit 1; }
+
+# Debian packages the build, the tests and Wine need. Each is installed only
+# when dpkg does not list it yet, so a second run installs nothing.
+KESTRUNE_PACKAGES=(
+  cmake ninja-build g++ googletest libgtest-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  wine wine64 xvfb xdotool xclip x11-utils imagemagick
+  fonts-wine fonts-ipafont-gothic locales python3 python3-xlib
+)
+
+install_missing() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || die "need root (or sudo) to install: ${missing[*]}"
+    sudo=sudo
+  fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 \
+    && $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 \
+    || die "apt-get could not install: ${missing[*]}"
+}
+
+build_preset() {
+  local preset=$1; shift
+  cmake --preset "$preset" >/dev/null || die "cmake --preset $preset failed"
+  cmake --build --preset "$preset" "$@" || die "build of preset $preset failed"
+}
+
+# --- Wine -------------------------------------------------------------------
+
+# Wine runs with a Japanese locale generated into the build folder, so the
+# system's locales are left alone. LC_ALL must stay unset: it breaks Wine's
+# handling of Japanese file names.
+wine_environment() {
+  local locales="$KESTRUNE_BUILD/locale"
+  if [ ! -d "$locales/ja_JP.UTF-8" ]; then
+    mkdir -p "$locales"
+    localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" 2>/dev/null || [ -d "$locales/ja_JP.UTF-8" ] \
+      || die "localedef could not generate ja_JP.UTF-8"
+  fi
+  unset LC_ALL LANGUAGE
+  export LOCPATH="$locales" LANG=ja_JP.UTF-8
+  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# A prefix made once and reused. Frames drawn by Wine itself (no window
+# manager needed, no 2 s stall when a window closes), crashes reported on
+# stderr instead of a dialog, Japanese fonts for the fonts the program asks for.
+wine_prefix_ready() {
+  local prefix=$1
+  [ -f "$prefix/.kestrune-ready" ] && return 0
+  log "creating Wine prefix $prefix"
+  rm -rf "$prefix"
+  mkdir -p "$(dirname "$prefix")"
+  WINEPREFIX="$prefix" wineboot -i >/dev/null 2>&1
+  WINEPREFIX="$prefix" wineserver -w
+  [ -f "$prefix/system.reg" ] || die "wineboot did not create $prefix"
+  cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+  local reg="$prefix/kestrune-setup.reg"
+  printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Managed"="N"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\WineDbg]' '"ShowCrashDialog"=dword:00000000' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+    '"ＭＳ Ｐゴシック"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"' \
+    '"MS PGothic"="IPAPGothic"' '"MS Gothic"="IPAGothic"' '"MS UI Gothic"="IPAPGothic"' \
+    | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg.tmp" && mv "$reg.tmp" "$reg"
+  WINEPREFIX="$prefix" wine regedit /S "$reg" >/dev/null 2>&1
+  WINEPREFIX="$prefix" wineserver -w
+  touch "$prefix/.kestrune-ready"
+}
+
+# Starts a persistent wineserver for $WINEPREFIX: without it every wine call
+# pays a second of server start-up.
+wine_server_start() { wineserver -p; }
+wine_server_stop() { [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null; true; }
+
+# --- A private X display ----------------------------------------------------
+
+KESTRUNE_XVFB_PID=""
+xvfb_start() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  KESTRUNE_XVFB_PID=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && xdpyinfo >/dev/null 2>&1 && return 0
+    kill -0 "$KESTRUNE_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  die "Xvfb did not start on :$n"
+}
+xvfb_stop() {
+  [ -n "$KESTRUNE_XVFB_PID" ] && kill "$KESTRUNE_XVFB_PID" 2>/dev/null
+  KESTRUNE_XVFB_PID=""
+  true
+}

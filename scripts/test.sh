@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native core tests, then the
+# Windows tests and the end-to-end tests under Wine in a private Xvfb, with a
+# fresh copy of the Wine prefix. Xvfb and the wineserver are stopped on exit,
+# whatever happens.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cd "$KESTRUNE_ROOT"
+
+install_missing "${KESTRUNE_PACKAGES[@]}"
+build_preset native
+build_preset mingw
+
+log "native tests"
+ctest --preset native
+
+wine_environment
+wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"
+export WINEPREFIX="$KESTRUNE_MINGW/wineprefix-test"
+cleanup() {
+  wine_server_stop
+  xvfb_stop
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+rm -rf "$WINEPREFIX"
+cp -a "$KESTRUNE_MINGW/wineprefix" "$WINEPREFIX"
+xvfb_start
+wine_server_start
+# One Wine process for the whole run keeps Wine's desktop and clipboard
+# services up between tests instead of restarting them for every test.
+wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive </dev/null >/dev/null 2>&1 &
+wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive 1 </dev/null >/dev/null 2>&1
+
+log "Windows tests under Wine (display $DISPLAY)"
+ctest --preset mingw

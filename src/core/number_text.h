@@ -1,0 +1,20 @@
+// Numbers as the settings store keeps them: decimal texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+// Reads a decimal number from the start of `text`: blanks skipped, then an
+// optional sign, digits, an optional "." with digits and an optional exponent.
+// Whatever follows is ignored; a text that does not begin with a number gives
+// 0. Too large a magnitude gives an infinity, too small a one 0. Never fails.
+double TEXT_TO_NUMBER(std::u16string_view text);
+
+// The decimal text of `value`: plain digits for whole numbers (a leading "-"
+// when negative, no point, no exponent), otherwise the shortest fixed-point
+// text that reads back as the same single-precision value.
+std::u16string NUMBER_TO_TEXT(float value);
+
+}  // namespace kestrune

@@ -1,0 +1,29 @@
+// The start-up switches: an optional group of letters after "/", ended by one
+// space, then the file text. "/pe a:\command.com" copies the folder A: and ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+struct SWITCHES {
+    // 1-based positions of the first E, P and F inside the switch group, 0
+    // when the group holds none. Only zero or not-zero matters to the caller.
+    // Held in 32 bits so that no tail, however long, wraps a position to 0.
+    std::int32_t E_POS = 0;
+    std::int32_t P_POS = 0;
+    std::int32_t F_POS = 0;
+    std::u16string FILE_TEXT;  // the rest of the upper-cased tail, used as it stands
+};
+
+// Parses a non-empty command tail. Text before the first "/" is dropped; the
+// group runs to the first space after it. When no space follows, the group
+// runs to the end of the tail and the file text is empty.
+SWITCHES SWITCH_PARSE(std::u16string_view tail);
+
+// P asks for the folder and F for the full path: both at once is an error.
+bool SWITCHES_CONFLICT(const SWITCHES& switches);
+
+}  // namespace kestrune

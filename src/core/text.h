@@ -1,0 +1,27 @@
+// Text helpers shared by the path and switch logic.
+//
+// Texts are UTF-16 on every platform, so that positions and lengths count the
+// same code units Windows counts. Positions are 1-based and 0 means "not
+// found", which keeps the arithmetic of the path and switch rules readable.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+// One upper-casing rule for every place that upper-cases: a-z, full-width
+// letters, and the lower-case letters of Latin-1, Latin Extended-A, Greek and
+// Cyrillic. Everything else, surrogates included, is left as it is, so the
+// length of a text never changes.
+char16_t UPPER_CHAR(char16_t c);
+std::u16string UPPER_TEXT(std::u16string_view text);
+
+// 1-based position of the first `c` at or after `from`, 0 when there is none.
+std::size_t FIND_FROM(std::u16string_view text, char16_t c, std::size_t from = 1);
+
+// 1-based position of the last `c`, 0 when there is none.
+std::size_t FIND_LAST(std::u16string_view text, char16_t c);
+
+}  // namespace kestrune

@@ -1,0 +1,41 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include "u16_print.h"
+
+namespace kestrune {
+namespace {
+
+TEST(UpperText, ChangesLettersAndNothingElse) {
+    struct Case {
+        const char16_t* in;
+        const char16_t* out;
+    };
+    const Case cases[] = {
+        {u"abcxyz", u"ABCXYZ"},
+        {u"ABC 123 !@#[]`{}~\\/:.", u"ABC 123 !@#[]`{}~\\/:."},
+        {u"ａｂｃｚ", u"ＡＢＣＺ"},              // full-width letters
+        {u"àéîõüþÿ", u"ÀÉÎÕÜÞŸ"},              // Latin-1
+        {u"÷ßµ", u"÷ßµ"},                      // no single upper-case partner
+        {u"āčďěłńőšžż", u"ĀČĎĚŁŃŐŠŽŻ"},        // Latin Extended-A
+        {u"αβωσς", u"ΑΒΩΣΣ"},                 // Greek, final sigma too
+        {u"абвяёђџ", u"АБВЯЁЂЏ"},              // Cyrillic
+        {u"ファイルｶﾀｶﾅ日本", u"ファイルｶﾀｶﾅ日本"},  // no case
+        {u"𠀋\xD800", u"𠀋\xD800"},            // surrogates untouched, even unpaired
+    };
+    for (const Case& c : cases) EXPECT_EQ(UPPER_TEXT(c.in), c.out) << TO_UTF8(c.in);
+}
+
+TEST(Find, CountsFromOneAndGivesZeroWhenAbsent) {
+    EXPECT_EQ(FIND_FROM(u"a\\b\\c", u'\\'), 2u);
+    EXPECT_EQ(FIND_FROM(u"a\\b\\c", u'\\', 3), 4u);
+    EXPECT_EQ(FIND_FROM(u"a\\b\\c", u'\\', 5), 0u);
+    EXPECT_EQ(FIND_FROM(u"abc", u'c', 9), 0u);
+    EXPECT_EQ(FIND_FROM(u"", u'c'), 0u);
+    EXPECT_EQ(FIND_LAST(u"a\\b\\c", u'\\'), 4u);
+    EXPECT_EQ(FIND_LAST(u"abc", u'\\'), 0u);
+}
+
+}  // namespace
+}  // namespace kestrune

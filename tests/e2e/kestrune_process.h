@@ -1,0 +1,59 @@
+// Runs KESTRUNE.EXE as a user would, in its own process, and looks at it from
+// outside: its windows, the clipboard and the registry.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace kestrune::e2e {
+
+class KestruneProcess {
+public:
+    KestruneProcess() = default;
+    KestruneProcess(const KestruneProcess&) = delete;
+    KestruneProcess& operator=(const KestruneProcess&) = delete;
+    ~KestruneProcess();
+
+    // Starts KESTRUNE.EXE (beside the test executable, or `exe` when given)
+    // with `tail` after the program's name on the command line.
+    bool START(const std::wstring& tail, const std::wstring& exe = L"");
+
+    // The visible main window of this process, waited for up to `timeout` ms.
+    HWND WAIT_MAIN_WINDOW(DWORD timeout = 10000) const;
+
+    // A visible message box (#32770) of this process, waited for up to `timeout` ms.
+    HWND WAIT_MESSAGE_BOX(DWORD timeout = 10000) const;
+
+    // Waits for the process to end; its exit code, or nothing on timeout.
+    std::optional<DWORD> WAIT_EXIT(DWORD timeout = 10000);
+
+    DWORD ID() const { return id_; }
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// The folder of the running test executable, with a trailing "\".
+std::wstring TEST_FOLDER();
+
+// A window's text, read with a timeout so that a hung program cannot block the test.
+std::wstring WINDOW_TEXT(HWND window);
+
+// The text of a message box: its static with ID 65535.
+std::wstring MESSAGE_BOX_TEXT(HWND box);
+
+// Clipboard: Unicode text (nothing when there is none or it cannot be opened).
+std::optional<std::wstring> CLIPBOARD_TEXT();
+bool SET_CLIPBOARD_TEXT(const std::wstring& text);
+
+// The program's settings under HKCU.
+inline constexpr wchar_t SETTINGS_KEY[] = L"Software\\VB and VBA Program Settings\\Kestrune\\Kestrune";
+void DELETE_SETTINGS();
+std::optional<std::wstring> READ_SETTING(const wchar_t* name);
+void WRITE_SETTING(const wchar_t* name, const std::wstring& value);
+void WRITE_SETTING_DWORD(const wchar_t* name, DWORD value);
+
+}  // namespace kestrune::e2e
