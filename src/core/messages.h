@@ -5,8 +5,50 @@
 
 namespace kestrune::messages {
 
+// Main window.
+inline constexpr char16_t LABEL_FILE_NAME[] = u"ﾌｧｲﾙ名 :";
+inline constexpr char16_t LABEL_PATH_NAME[] = u"ﾊﾟｽ名 :";
+inline constexpr char16_t CHECK1_CAPTION[] = u"パス名のみ";
+
+// Menu bar; "&" marks the access key.
+inline constexpr char16_t MENU_FIL[] = u"File参照(&L)...";
+inline constexpr char16_t MENU_CP[] = u"ｺﾋﾟｰ(&C)";
+inline constexpr char16_t MENU_HLP[] = u"ﾍﾙﾌﾟ(&H)";
+inline constexpr char16_t MENU_HLP_ABOUT_DESIGN[] = u"???について(&A)...";
+inline constexpr char16_t MENU_HLP_ABOUT_SUFFIX[] = u"について(&A)...";  // after the product name
+inline constexpr char16_t MENU_AP_END[] = u"終了(&E)";
+
+// File-open dialog.
+inline constexpr char16_t DIALOG_TITLE[] = u"ﾌｧｲﾙの参照";
+
 // Start-up: P and F given together.
 inline constexpr char16_t SWITCH_CONFLICT[] =
     u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。";
+
+// The clipboard stayed locked by another program: nothing was copied.
+inline constexpr char16_t CLIPBOARD_BUSY[] =
+    u"クリップボードを開けませんでした。他のプログラムが使用中の可能性があります。\r\n"
+    u"文字列はコピーされていません。";
+
+// The settings could not be stored; the system's reason follows on a new line.
+inline constexpr char16_t SETTINGS_NOT_SAVED[] = u"設定を保存できませんでした。";
+
+// Help message: lines 1 to 11; line 12 is HELP_EXAMPLE_BEFORE, the
+// executable's name and HELP_EXAMPLE_AFTER.
+inline constexpr const char16_t* HELP_LINES[] = {
+    u"\u3000ファイルのフルパスをクリップボードにコピーするプログラムです。",
+    u"COMDLG32.OCXの仕様のためファイルが存在しないディレクトリ名を取",
+    u"得することは出来ません\uFF61 ",
+    u"",
+    u"起動オプション",
+    u"/F :ファイル名を含みクリップボードに即時コピー",
+    u"/P :パス名のみをクリップボードに即時コピー",
+    u"/E :作業後終了",
+    u"/PEのように複数のスイッチは連続して設定してください。",
+    u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
+    u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",
+};
+inline constexpr char16_t HELP_EXAMPLE_BEFORE[] = u"例 ";
+inline constexpr char16_t HELP_EXAMPLE_AFTER[] = u" /pe a:\\command.com";
 
 }  // namespace kestrune::messages

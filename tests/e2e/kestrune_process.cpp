@@ -1,36 +1,16 @@
 #include "kestrune_process.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kestrune::e2e {
 
 namespace {
 
-struct FindRequest {
-    DWORD process;
-    const wchar_t* class_name;
-    HWND found;
-};
-
-BOOL CALLBACK FIND_VISIBLE(HWND window, LPARAM request_address) {
-    auto* request = reinterpret_cast<FindRequest*>(request_address);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t class_name[64] = {};
-    GetClassNameW(window, class_name, 64);
-    if (owner == request->process && IsWindowVisible(window) && lstrcmpW(class_name, request->class_name) == 0) {
-        request->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND WAIT_FOR(DWORD process, const wchar_t* class_name, DWORD timeout) {
     const ULONGLONG start = GetTickCount64();
     do {
-        FindRequest request{process, class_name, nullptr};
-        EnumWindows(FIND_VISIBLE, reinterpret_cast<LPARAM>(&request));
-        if (request.found) return request.found;
+        if (HWND found = test::VISIBLE_WINDOW(process, class_name)) return found;
         Sleep(20);
     } while (GetTickCount64() - start < timeout);
     return nullptr;
@@ -70,11 +50,33 @@ bool KestruneProcess::START(const std::wstring& tail, const std::wstring& exe) {
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     id_ = info.dwProcessId;
-    WaitForInputIdle(process_, 5000);
     return true;
 }
 
 HWND KestruneProcess::WAIT_MAIN_WINDOW(DWORD timeout) const { return WAIT_FOR(id_, L"Kestrune", timeout); }
+
+int KestruneProcess::WINDOWS_SEEN_UNTIL_EXIT(DWORD timeout) {
+    struct Seen {
+        DWORD process;
+        std::vector<HWND> windows;
+    } seen{id_, {}};
+    const ULONGLONG start = GetTickCount64();
+    while (process_ && WaitForSingleObject(process_, 1) == WAIT_TIMEOUT && GetTickCount64() - start < timeout) {
+        EnumWindows(
+            [](HWND window, LPARAM seen_address) -> BOOL {
+                auto* s = reinterpret_cast<Seen*>(seen_address);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == s->process && IsWindowVisible(window) &&
+                    std::find(s->windows.begin(), s->windows.end(), window) == s->windows.end()) {
+                    s->windows.push_back(window);
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&seen));
+    }
+    return static_cast<int>(seen.windows.size());
+}
 
 HWND KestruneProcess::WAIT_MESSAGE_BOX(DWORD timeout) const { return WAIT_FOR(id_, L"#32770", timeout); }
 
@@ -85,54 +87,7 @@ std::optional<DWORD> KestruneProcess::WAIT_EXIT(DWORD timeout) {
     return code;
 }
 
-std::wstring WINDOW_TEXT(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return L"<hung>";
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                             5000, &copied)) {
-        return L"<hung>";
-    }
-    text.resize(copied);
-    return text;
-}
-
 std::wstring MESSAGE_BOX_TEXT(HWND box) { return WINDOW_TEXT(GetDlgItem(box, 0xFFFF)); }
-
-std::optional<std::wstring> CLIPBOARD_TEXT() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(nullptr)) {
-            std::optional<std::wstring> text;
-            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-                    text = chars;
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            return text;
-        }
-        Sleep(20);
-    }
-    return std::nullopt;
-}
-
-bool SET_CLIPBOARD_TEXT(const std::wstring& text) {
-    if (!OpenClipboard(nullptr)) return false;
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    bool done = false;
-    if (memory) {
-        auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
-        std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
-        GlobalUnlock(memory);
-        done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!done) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return done;
-}
 
 void DELETE_SETTINGS() { RegDeleteTreeW(HKEY_CURRENT_USER, SETTINGS_KEY); }
 

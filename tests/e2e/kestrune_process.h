@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "win32_support.h"
+
 namespace kestrune::e2e {
 
 class KestruneProcess {
@@ -29,6 +31,11 @@ public:
     // Waits for the process to end; its exit code, or nothing on timeout.
     std::optional<DWORD> WAIT_EXIT(DWORD timeout = 10000);
 
+    // Waits for the process to end while looking for its visible top-level
+    // windows every millisecond; how many were seen (a window shown for a
+    // moment counts too).
+    int WINDOWS_SEEN_UNTIL_EXIT(DWORD timeout = 10000);
+
     DWORD ID() const { return id_; }
 
 private:
@@ -39,15 +46,12 @@ private:
 // The folder of the running test executable, with a trailing "\".
 std::wstring TEST_FOLDER();
 
-// A window's text, read with a timeout so that a hung program cannot block the test.
-std::wstring WINDOW_TEXT(HWND window);
+using test::CLIPBOARD_TEXT;
+using test::SET_CLIPBOARD_TEXT;
+using test::WINDOW_TEXT;
 
 // The text of a message box: its static with ID 65535.
 std::wstring MESSAGE_BOX_TEXT(HWND box);
-
-// Clipboard: Unicode text (nothing when there is none or it cannot be opened).
-std::optional<std::wstring> CLIPBOARD_TEXT();
-bool SET_CLIPBOARD_TEXT(const std::wstring& text);
 
 // The program's settings under HKCU.
 inline constexpr wchar_t SETTINGS_KEY[] = L"Software\\VB and VBA Program Settings\\Kestrune\\Kestrune";

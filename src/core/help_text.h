@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+// The help message: twelve lines joined by CR LF, the last naming the
+// executable as Windows reports it, so a renamed copy shows its own name.
+std::u16string HELP_TEXT(std::u16string_view exe_name);
+
+}  // namespace kestrune

@@ -1,0 +1,77 @@
+// The main window's design in twips and the rules it follows, as plain
+// functions: what TEXT_SET derives, what a command-line start does, where the
+// window may stand and how tall it is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "switches.h"
+
+namespace kestrune {
+
+namespace design {
+
+struct TWIPS_RECT {
+    int left, top, width, height;
+};
+
+// The client area's place on the screen and its size as designed.
+inline constexpr TWIPS_RECT MF_CLIENT{1395, 2310, 6660, 690};
+inline constexpr TWIPS_RECT LABEL1_0{60, 60, 915, 255};
+inline constexpr TWIPS_RECT CHECK1{3360, 60, 1455, 255};
+inline constexpr TWIPS_RECT TEXT1{60, 360, 6495, 270};
+
+// File-open dialog flags of a normal start: OFN_HIDEREADONLY | OFN_NOVALIDATE.
+inline constexpr unsigned DIALOG_FLAGS = 260;
+
+}  // namespace design
+
+// What TEXT_SET does with the dialog's file name and the check box's value.
+struct TEXT_SET_RESULT {
+    bool runs = false;          // false for an empty file name: nothing changes
+    std::u16string init_dir;    // the dialog's new initial directory
+    const char16_t* label = nullptr;  // the new caption of Label1(0)
+    std::u16string text;        // the new text of Text1; empty leaves Text1 as it is
+};
+TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value);
+
+// The state a non-empty command tail leaves behind, up to the copy.
+struct COMMAND_LINE_RUN {
+    SWITCHES switches;
+    bool conflict = false;          // P and F together: show the message, copy nothing
+    int check_value = 0;            // Check1
+    std::u16string file_name;       // the dialog's FileName
+    std::u16string init_dir;        // the dialog's InitDir
+    const char16_t* label = nullptr;  // caption of Label1(0)
+    std::u16string text;            // Text1, which the copy puts on the clipboard
+    bool copies = false;
+    bool ends = false;              // E: the program ends right after the copy
+};
+COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail);
+
+// Twips and pixels at `dpi` dots per inch (1440 / dpi twips per pixel).
+int TWIPS_TO_PIXELS(double twips, int dpi);
+float PIXELS_TO_TWIPS(int pixels, int dpi);
+
+// A stored "Top" or "Left" as twips. A value the window cannot take (not
+// finite, beyond single precision, or a pixel position beyond the 16-bit
+// range Windows keeps window coordinates in) reads as 0, like any text that
+// is not a number.
+float POSITION_FROM_TEXT(std::u16string_view text, int dpi);
+
+// Keeps the window's bottom and right edges on the screen, in single
+// precision; a negative top or left stays as it is.
+struct WINDOW_POSITION {
+    float top, left;
+};
+WINDOW_POSITION CLAMP_TO_SCREEN(WINDOW_POSITION position, float height, float width, float screen_height,
+                                float screen_width);
+
+// The size rule, in pixels: the outer height that leaves the client area as
+// tall as the text box's bottom plus its left margin, and the text box's
+// width for a client width (never negative).
+int SIZE_RULE_OUTER_HEIGHT(int outer_height, int client_height, int text_top, int text_height, int text_left);
+int SIZE_RULE_TEXT_WIDTH(int client_width, int text_left);
+
+}  // namespace kestrune

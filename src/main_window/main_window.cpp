@@ -1,0 +1,319 @@
+#include "main_window/main_window.h"
+
+#include <windowsx.h>
+
+#include <vector>
+
+#include "app/resource.h"
+#include "core/help_text.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/path_parts.h"
+#include "main_window/main_window_ids.h"
+#include "main_window/stored_settings.h"
+#include "platform/app_identity.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "platform/twips.h"
+#include "platform/wide.h"
+
+namespace kestrune {
+
+namespace {
+
+// Title bar, system menu, minimise box and sizable border; no maximise box.
+constexpr DWORD STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
+constexpr DWORD EX_STYLE = WS_EX_CONTROLPARENT;
+
+RECT DESIGN_CLIENT_PIXELS(int dpi) {
+    const design::TWIPS_RECT& c = design::MF_CLIENT;
+    const int left = TWIPS_TO_PIXELS(c.left, dpi);
+    const int top = TWIPS_TO_PIXELS(c.top, dpi);
+    return RECT{left, top, left + TWIPS_TO_PIXELS(c.width, dpi), top + TWIPS_TO_PIXELS(c.height, dpi)};
+}
+
+HMENU CREATE_MENU_BAR() {
+    HMENU menu = CreateMenu();
+    if (!menu) return nullptr;
+    const struct {
+        int id;
+        const char16_t* caption;
+    } items[] = {
+        {ids::FIL, messages::MENU_FIL},
+        {ids::CP, messages::MENU_CP},
+        {ids::HLP, messages::MENU_HLP},
+        {ids::HLP_ABOUT, messages::MENU_HLP_ABOUT_DESIGN},
+        {ids::AP_END, messages::MENU_AP_END},
+    };
+    for (const auto& item : items) {
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.id), WIDE(item.caption).c_str());
+    }
+    return menu;
+}
+
+bool REGISTER_CLASS(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW window_class{};
+    if (GetClassInfoExW(instance, ids::MAIN_WINDOW_CLASS, &window_class)) return true;
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE));
+    window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE), IMAGE_ICON,
+                                                         GetSystemMetrics(SM_CXSMICON),
+                                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = ids::MAIN_WINDOW_CLASS;
+    return RegisterClassExW(&window_class) != 0;
+}
+
+}  // namespace
+
+WINDOW_POSITION DESIGN_OUTER_POSITION() {
+    const int dpi = WINDOW_DPI(nullptr);
+    const RECT outer = OUTER_FOR_CLIENT(DESIGN_CLIENT_PIXELS(dpi), STYLE, EX_STYLE, true, dpi);
+    return WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, dpi), PIXELS_TO_TWIPS(outer.left, dpi)};
+}
+
+MainWindow::MainWindow(SettingsStore& settings) : settings_(settings) { CommonDialog1.Flags = design::DIALOG_FLAGS; }
+
+MainWindow::~MainWindow() {
+    if (window_) DestroyWindow(window_);
+    if (font_) DeleteObject(font_);
+}
+
+bool MainWindow::CREATE(HINSTANCE instance) {
+    if (!REGISTER_CLASS(instance, WND_PROC)) return false;
+    dpi_ = WINDOW_DPI(nullptr);
+    menu_ = CREATE_MENU_BAR();
+    if (!menu_) return false;
+    const RECT outer = OUTER_FOR_CLIENT(DESIGN_CLIENT_PIXELS(dpi_), STYLE, EX_STYLE, true, dpi_);
+    window_ = CreateWindowExW(EX_STYLE, ids::MAIN_WINDOW_CLASS, WIDE(APP().product_name).c_str(), STYLE, outer.left,
+                              outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr, menu_,
+                              instance, this);
+    if (!window_) {
+        DestroyMenu(menu_);
+        menu_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+LRESULT CALLBACK MainWindow::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    MainWindow* self = nullptr;
+    if (message == WM_NCCREATE) {
+        self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    }
+    return self ? self->HANDLE_MESSAGE(message, wparam, lparam) : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CREATE: return CREATE_CONTROLS() ? 0 : -1;
+        case WM_COMMAND: ON_COMMAND(LOWORD(wparam), HIWORD(wparam)); return 0;
+        case WM_SIZE: ON_SIZE(wparam); return 0;
+        case WM_ACTIVATE: ON_ACTIVATE(LOWORD(wparam) != WA_INACTIVE); return 0;
+        case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
+        case WM_CLOSE: CLOSE(); return 0;
+        case WM_ENDSESSION: if (wparam) QUERY_UNLOAD(); return 0;
+        case WM_DESTROY: window_ = nullptr; PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(window_, message, wparam, lparam);
+    }
+}
+
+bool MainWindow::CREATE_CONTROLS() {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    const auto CHILD = [&](DWORD ex_style, const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
+        return CreateWindowExW(ex_style, class_name, WIDE(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                               window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    };
+    // Created in tab order: the text box first, then the check box.
+    text_ = CHILD(WS_EX_CLIENTEDGE, L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, ids::TEXT1);
+    check_ = CHILD(0, L"BUTTON", messages::CHECK1_CAPTION, WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1);
+    label_ = CHILD(0, L"STATIC", messages::LABEL_FILE_NAME, SS_LEFT | SS_NOPREFIX, ids::LABEL1_0);
+    if (!text_ || !check_ || !label_) return false;
+    // Paths reach 32,767 characters; the edit's default limit is lower.
+    SendMessageW(text_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    dpi_ = WINDOW_DPI(window_);
+    APPLY_FONT_AND_LAYOUT();
+    focus_ = text_;
+    return true;
+}
+
+int MainWindow::PIXELS(double twips) const { return TWIPS_TO_PIXELS(twips, dpi_); }
+
+void MainWindow::APPLY_FONT_AND_LAYOUT() {
+    HFONT old_font = font_;
+    font_ = CREATE_UI_FONT(dpi_);
+    for (HWND control : {label_, check_, text_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    if (old_font) DeleteObject(old_font);
+
+    const auto PLACE = [&](HWND control, const design::TWIPS_RECT& r) {
+        MoveWindow(control, PIXELS(r.left), PIXELS(r.top), PIXELS(r.width), PIXELS(r.height), TRUE);
+    };
+    PLACE(label_, design::LABEL1_0);
+    PLACE(check_, design::CHECK1);
+    PLACE(text_, design::TEXT1);
+}
+
+void MainWindow::ON_SIZE(WPARAM kind) {
+    if (kind == SIZE_MINIMIZED || !text_) return;
+    RECT outer, client;
+    GetWindowRect(window_, &outer);
+    GetClientRect(window_, &client);
+    const int height = SIZE_RULE_OUTER_HEIGHT(outer.bottom - outer.top, client.bottom, PIXELS(design::TEXT1.top),
+                                              PIXELS(design::TEXT1.height), PIXELS(design::TEXT1.left));
+    if (height != outer.bottom - outer.top) {
+        // Raises a nested WM_SIZE, which finds the height right and sets the width.
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    GetClientRect(window_, &client);
+    SetWindowPos(text_, nullptr, 0, 0, SIZE_RULE_TEXT_WIDTH(client.right, PIXELS(design::TEXT1.left)),
+                 PIXELS(design::TEXT1.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::ON_DPI_CHANGED(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    APPLY_FONT_AND_LAYOUT();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::ON_ACTIVATE(bool active) {
+    if (active) {
+        SetFocus(focus_ ? focus_ : text_);
+    } else if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) {
+        focus_ = focus;
+    }
+}
+
+void MainWindow::ON_COMMAND(int id, int notification) {
+    switch (id) {
+        case ids::FIL: FIL(); break;
+        case ids::CP: CP(); break;
+        case ids::HLP: HLP(); break;
+        case ids::HLP_ABOUT: HLP_ABOUT(); break;
+        case ids::AP_END: AP_END(); break;
+        case ids::CHECK1: if (notification == BN_CLICKED) TEXT_SET(); break;
+        default: break;
+    }
+}
+
+HWND MainWindow::OWNER() const { return window_ && IsWindowVisible(window_) ? window_ : nullptr; }
+
+std::u16string MainWindow::TEXT1_TEXT() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(text_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(text_, text.data(), static_cast<int>(text.size()))));
+    return U16(text);
+}
+
+void MainWindow::SET_TEXT1(const std::u16string& text) { SetWindowTextW(text_, WIDE(text).c_str()); }
+
+void MainWindow::SET_LABEL(const char16_t* caption) { SetWindowTextW(label_, WIDE(caption).c_str()); }
+
+void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
+    if (run.conflict) {
+        MSG_BOX(OWNER(), messages::SWITCH_CONFLICT, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    Button_SetCheck(check_, run.check_value ? BST_CHECKED : BST_UNCHECKED);
+    CommonDialog1.FileName = run.file_name;
+    CommonDialog1.InitDir = run.init_dir;
+    SET_LABEL(run.label);
+    if (!run.text.empty()) SET_TEXT1(run.text);
+    CP();
+}
+
+void MainWindow::LOAD_NORMAL() {
+    const std::u16string stored = settings_.GET_SETTING(u"INFILE", u"");
+    SET_TEXT1(stored);
+    CommonDialog1.FileName = stored;
+    // Only the parts are needed; the text box keeps the text as stored.
+    std::u16string split = stored;
+    PATH_SPLIT(split);
+    CommonDialog1.DialogTitle = messages::DIALOG_TITLE;
+    CommonDialog1.Flags = design::DIALOG_FLAGS;
+    CommonDialog1.InitDir = FOLDER_PATH();
+}
+
+void MainWindow::LOAD_COMMON_TAIL() {
+    const std::u16string product = APP().product_name;
+    ModifyMenuW(menu_, static_cast<UINT>(ids::HLP_ABOUT), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(ids::HLP_ABOUT),
+                WIDE(product + messages::MENU_HLP_ABOUT_SUFFIX).c_str());
+    DrawMenuBar(window_);
+    SetWindowTextW(window_, WIDE(product).c_str());
+
+    WINDOW_POSITION position{POSITION_FROM_TEXT(settings_.GET_SETTING(u"Top", u"0"), dpi_),
+                             POSITION_FROM_TEXT(settings_.GET_SETTING(u"Left", u"0"), dpi_)};
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    const SIZE screen = SCREEN_PIXELS();
+    position = CLAMP_TO_SCREEN(position, PIXELS_TO_TWIPS(outer.bottom - outer.top, dpi_),
+                               PIXELS_TO_TWIPS(outer.right - outer.left, dpi_), PIXELS_TO_TWIPS(screen.cy, dpi_),
+                               PIXELS_TO_TWIPS(screen.cx, dpi_));
+    SetWindowPos(window_, nullptr, PIXELS(position.left), PIXELS(position.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::TEXT_SET() {
+    const TEXT_SET_RESULT derived =
+        TEXT_SET_DERIVE(CommonDialog1.FileName, Button_GetCheck(check_) == BST_CHECKED ? 1 : 0);
+    if (!derived.runs) return;
+    CommonDialog1.InitDir = derived.init_dir;
+    SET_LABEL(derived.label);
+    if (!derived.text.empty()) SET_TEXT1(derived.text);
+}
+
+bool MainWindow::CP() {
+    if (PUT_CLIPBOARD_TEXT(window_, TEXT1_TEXT())) return true;
+    MSG_BOX(OWNER(), messages::CLIPBOARD_BUSY, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void MainWindow::DD_EXEC(const std::u16string& FN) {
+    if (!FN.empty()) SET_TEXT1(FN);
+}
+
+void MainWindow::FIL() {
+    CommonDialog1.ShowOpen(window_);
+    TEXT_SET();
+}
+
+void MainWindow::HLP() { MSG_BOX(OWNER(), HELP_TEXT(APP().exe_name), MB_OK | MB_ICONINFORMATION); }
+
+void MainWindow::HLP_ABOUT() {}
+
+void MainWindow::AP_END() { CLOSE(); }
+
+void MainWindow::CLOSE() {
+    if (!window_) return;
+    QUERY_UNLOAD();
+    DestroyWindow(window_);
+}
+
+void MainWindow::QUERY_UNLOAD() {
+    // A minimised window stands far off screen; what the user will want back
+    // is where it stands when restored.
+    RECT outer;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (IsIconic(window_) && GetWindowPlacement(window_, &placement)) {
+        outer = placement.rcNormalPosition;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+        }
+    } else {
+        GetWindowRect(window_, &outer);
+    }
+    STORE_SETTINGS(settings_, OWNER(),
+                   WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, dpi_), PIXELS_TO_TWIPS(outer.left, dpi_)}, TEXT1_TEXT());
+}
+
+}  // namespace kestrune

@@ -1,0 +1,85 @@
+// MF, the main window: a label and a check box above a one-line text box
+// with the path text, and five commands in the menu bar.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/main_form.h"
+#include "platform/file_dialog.h"
+#include "platform/settings_store.h"
+
+namespace kestrune {
+
+class MainWindow {
+public:
+    explicit MainWindow(SettingsStore& settings);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window, hidden, with its design values.
+    bool CREATE(HINSTANCE instance);
+
+    // The start-up, in three parts; the window is shown after the last.
+    void LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run);  // a run that does not end at once
+    void LOAD_NORMAL();                                     // restore the last text
+    void LOAD_COMMON_TAIL();                                // captions, position, drops
+
+    // Derives the text box, the label and the initial directory from the
+    // dialog's file name and the check box.
+    void TEXT_SET();
+    // Puts the text box's text on the clipboard; says so when it cannot.
+    bool CP();
+    // Shows a dropped path in the text box as it is.
+    void DD_EXEC(const std::u16string& FN);
+
+    // Closes the window the way the close box does: the settings are stored.
+    void CLOSE();
+
+    HWND HANDLE() const { return window_; }
+    HWND Label1_0() const { return label_; }
+    HWND Check1() const { return check_; }
+    HWND Text1() const { return text_; }
+    CommonDialog CommonDialog1;
+
+private:
+    static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
+
+    bool CREATE_CONTROLS();
+    void ON_COMMAND(int id, int notification);
+    void ON_SIZE(WPARAM kind);
+    void ON_DPI_CHANGED(int dpi, const RECT& suggested);
+    void ON_ACTIVATE(bool active);
+    void QUERY_UNLOAD();
+
+    void FIL();
+    void HLP();
+    void HLP_ABOUT();
+    void AP_END();
+
+    void APPLY_FONT_AND_LAYOUT();
+    HWND OWNER() const;  // for message boxes: the window once it is shown
+    int PIXELS(double twips) const;
+    std::u16string TEXT1_TEXT() const;
+    void SET_TEXT1(const std::u16string& text);
+    void SET_LABEL(const char16_t* caption);
+
+    SettingsStore& settings_;
+    HWND window_ = nullptr;
+    HWND label_ = nullptr;
+    HWND check_ = nullptr;
+    HWND text_ = nullptr;
+    HMENU menu_ = nullptr;
+    HFONT font_ = nullptr;
+    int dpi_ = 96;
+    HWND focus_ = nullptr;  // the control to give the focus back to on activation
+};
+
+// The window's outer top and left in twips as they stand at its design
+// place: what a copy-and-exit run stores without creating the window.
+WINDOW_POSITION DESIGN_OUTER_POSITION();
+
+}  // namespace kestrune

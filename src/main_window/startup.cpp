@@ -1,0 +1,62 @@
+#include "main_window/startup.h"
+
+#include "core/messages.h"
+#include "main_window/main_window.h"
+#include "main_window/stored_settings.h"
+#include "platform/app_identity.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+
+namespace kestrune {
+
+namespace {
+
+int MESSAGE_LOOP(HWND window) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab moves between the text box and the check box as in a dialog.
+        if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings) {
+    // The clipboard wants an owner window for the data it is given; a
+    // message-only window is never shown and costs next to nothing.
+    HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const bool copied = PUT_CLIPBOARD_TEXT(owner, run.text);
+    if (owner) DestroyWindow(owner);
+    if (!copied) MSG_BOX(nullptr, messages::CLIPBOARD_BUSY, MB_OK | MB_ICONEXCLAMATION);
+    const bool stored = STORE_SETTINGS(settings, nullptr, DESIGN_OUTER_POSITION(), run.text);
+    return copied && stored ? 0 : 1;
+}
+
+int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
+    RegistrySettings settings(APP().product_name, APP().product_name);
+    COMMAND_LINE_RUN run;
+    if (!tail.empty()) {
+        run = PLAN_COMMAND_LINE_RUN(tail);
+        if (run.ends) return COPY_AND_END(run, settings);
+    }
+
+    MainWindow mf(settings);
+    if (!mf.CREATE(instance)) {
+        MSG_BOX(nullptr, SYSTEM_ERROR_TEXT(GetLastError()), MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    if (tail.empty()) {
+        mf.LOAD_NORMAL();
+    } else {
+        mf.LOAD_COMMAND_LINE(run);
+    }
+    mf.LOAD_COMMON_TAIL();
+    ShowWindow(mf.HANDLE(), show);
+    UpdateWindow(mf.HANDLE());
+    return MESSAGE_LOOP(mf.HANDLE());
+}
+
+}  // namespace kestrune

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "core/main_form.h"
+#include "platform/settings_store.h"
+
+namespace kestrune {
+
+// The whole run: the start-up with `tail`, the window and its message loop.
+// Returns the process's exit code.
+int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show);
+
+// A command-line run with E: copy, store the settings, end. No window is
+// created; the settings get the position the window has at its design place.
+// Returns 0, or 1 when the copy or the settings failed.
+int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings);
+
+}  // namespace kestrune

@@ -1,0 +1,47 @@
+#include "platform/file_dialog.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "platform/system_library.h"
+#include "platform/wide.h"
+
+namespace kestrune {
+
+namespace {
+
+using GetOpenFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
+
+// As long a name as Windows can give back, not a 260-character buffer.
+constexpr std::size_t FILE_BUFFER = 32768;
+
+}  // namespace
+
+bool CommonDialog::ShowOpen(HWND owner) {
+    static const auto get_open_file_name = SYSTEM_FUNCTION<GetOpenFileNameFn>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!get_open_file_name) return false;
+
+    std::vector<wchar_t> buffer(FILE_BUFFER, L'\0');
+    // The dialog's name field takes at most MAX_PATH characters (Wine's
+    // crashes on more); a longer name would be cut, so the field starts empty.
+    if (FileName.size() < MAX_PATH) std::copy(FileName.begin(), FileName.end(), buffer.begin());
+
+    const std::wstring title = WIDE(DialogTitle);
+    const std::wstring init_dir = WIDE(InitDir);
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpstrFile = buffer.data();
+    request.nMaxFile = static_cast<DWORD>(buffer.size());
+    request.lpstrInitialDir = init_dir.empty() ? nullptr : init_dir.c_str();
+    request.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    // The dialog must not leave the process's current directory in the
+    // folder it showed, where it would keep that folder from being deleted.
+    request.Flags = Flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
+    if (!get_open_file_name(&request)) return false;
+    FileName = U16(buffer.data());
+    return true;
+}
+
+}  // namespace kestrune

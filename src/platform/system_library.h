@@ -1,0 +1,18 @@
+// Functions of DLLs that only some commands need (the file-open dialog's,
+// the shell's), loaded from the system folder when first called, so a
+// copy-and-exit run never pays for them.
+#pragma once
+
+#include <windows.h>
+
+namespace kestrune {
+
+// The address of `name` in the system DLL `dll`; nullptr when either is missing.
+FARPROC SYSTEM_PROC(const wchar_t* dll, const char* name);
+
+template <typename Function>
+Function SYSTEM_FUNCTION(const wchar_t* dll, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(SYSTEM_PROC(dll, name)));
+}
+
+}  // namespace kestrune

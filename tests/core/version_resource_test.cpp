@@ -1,0 +1,99 @@
+#include "core/version_resource.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "u16_print.h"
+
+namespace kestrune {
+namespace {
+
+// Writes version blocks the way resource compilers lay them out.
+class BlockWriter {
+public:
+    std::size_t BEGIN(const std::u16string& key, std::uint16_t value_length, bool text) {
+        const std::size_t start = bytes.size();
+        WORD(0);
+        WORD(value_length);
+        WORD(text ? 1 : 0);
+        for (char16_t c : key) WORD(c);
+        WORD(0);
+        ALIGN();
+        return start;
+    }
+    void END(std::size_t start) {
+        const std::size_t length = bytes.size() - start;
+        bytes[start] = static_cast<std::uint8_t>(length & 0xFF);
+        bytes[start + 1] = static_cast<std::uint8_t>(length >> 8);
+        ALIGN();
+    }
+    void STRING(const std::u16string& key, const std::u16string& value) {
+        const std::size_t start = BEGIN(key, static_cast<std::uint16_t>(value.size() + 1), true);
+        for (char16_t c : value) WORD(c);
+        WORD(0);
+        END(start);
+    }
+    void WORD(std::uint32_t w) {
+        bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>((w >> 8) & 0xFF));
+    }
+    void DWORD(std::uint32_t d) {
+        WORD(d & 0xFFFF);
+        WORD(d >> 16);
+    }
+    void ALIGN() {
+        while (bytes.size() % 4) bytes.push_back(0);
+    }
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> SAMPLE() {
+    BlockWriter w;
+    const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
+    w.DWORD(0xFEEF04BD);
+    w.DWORD(0x00010000);
+    w.DWORD((1u << 16) | 31u);  // file version 1.31
+    w.DWORD((0u << 16) | 17u);  // .0.17
+    for (int i = 0; i < 9; ++i) w.DWORD(0);
+    const std::size_t info = w.BEGIN(u"StringFileInfo", 0, true);
+    const std::size_t table = w.BEGIN(u"041104B0", 0, true);
+    w.STRING(u"Comments", u"File Kestrune Tool");
+    w.STRING(u"ProductName", u"Kestrune");
+    w.STRING(u"Empty", u"");
+    w.END(table);
+    w.END(info);
+    w.END(root);
+    return w.bytes;
+}
+
+TEST(VersionResource, ReadsFileVersionAndStrings) {
+    const std::vector<std::uint8_t> bytes = SAMPLE();
+    const std::optional<VERSION_DATA> version = PARSE_VERSION_RESOURCE(bytes.data(), bytes.size());
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->major, 1);
+    EXPECT_EQ(version->minor, 31);
+    EXPECT_EQ(version->build, 0);
+    EXPECT_EQ(version->revision, 17);
+    EXPECT_EQ(version->STRING(u"Comments"), u"File Kestrune Tool");
+    EXPECT_EQ(version->STRING(u"ProductName"), u"Kestrune");
+    EXPECT_EQ(version->STRING(u"Empty"), u"");
+    EXPECT_EQ(version->STRING(u"Missing"), u"");
+}
+
+TEST(VersionResource, RejectsDamagedBlocksWithoutReadingPastThem) {
+    const std::vector<std::uint8_t> good = SAMPLE();
+    EXPECT_FALSE(PARSE_VERSION_RESOURCE(nullptr, 0));
+    // Every truncation must be refused or parsed within its bounds; the
+    // address sanitizer of the fuzz build watches the reads.
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        EXPECT_FALSE(PARSE_VERSION_RESOURCE(cut.data(), cut.size())) << size;
+    }
+    std::vector<std::uint8_t> bad_signature = good;
+    bad_signature[40] ^= 0xFF;
+    EXPECT_FALSE(PARSE_VERSION_RESOURCE(bad_signature.data(), bad_signature.size()));
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -1,0 +1,176 @@
+// KESTRUNE.EXE as a user meets it: started with and without a command tail,
+// closed, restarted; checked through its windows, the clipboard and the
+// registry from this process.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kestrune_process.h"
+
+namespace kestrune::e2e {
+namespace {
+
+constexpr int TEXT1 = 102;
+constexpr int CHECK1 = 101;
+constexpr int LABEL1_0 = 100;
+constexpr int HLP = 203;
+constexpr int AP_END = 205;
+
+int DPI() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int PX(int twips) { return MulDiv(twips, DPI(), 1440); }
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DELETE_SETTINGS();
+        SET_CLIPBOARD_TEXT(L"OLD");
+    }
+    // Closes the program's window as the close box does and waits for the end.
+    void CLOSE(KestruneProcess& program, HWND window) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    }
+    static std::wstring TEXT_OF(HWND window, int id) { return WINDOW_TEXT(GetDlgItem(window, id)); }
+};
+
+TEST_F(EndToEnd, CopyAndExitRunShowsNoWindowAndStoresTheCopiedText) {
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(LR"(/fe C:\x\y.txt)"));
+    EXPECT_EQ(program.WINDOWS_SEEN_UNTIL_EXIT(), 0);
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\X\\Y.TXT");
+    EXPECT_EQ(READ_SETTING(L"INFILE"), L"C:\\X\\Y.TXT");
+
+    // The stored position is the design place: the next start puts the
+    // client area at 1395, 2310 twips.
+    KestruneProcess next;
+    ASSERT_TRUE(next.START(L""));
+    HWND window = next.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    EXPECT_EQ(origin.x, PX(1395));
+    EXPECT_EQ(origin.y, PX(2310));
+    EXPECT_EQ(TEXT_OF(window, TEXT1), L"C:\\X\\Y.TXT");
+    CLOSE(next, window);
+}
+
+TEST_F(EndToEnd, HelpExampleCopiesTheFolderOnly) {
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(LR"(/pe a:\command.com)"));
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"A:");
+}
+
+TEST_F(EndToEnd, CopyReplacesEveryFormatOfTheOldClipboard) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const UINT html = RegisterClipboardFormatW(L"HTML Format");
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, 16);
+    memcpy(GlobalLock(data), "<b>old</b>", 11);
+    GlobalUnlock(data);
+    SetClipboardData(html, data);
+    CloseClipboard();
+
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(LR"(/e c:\new.txt)"));
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\NEW.TXT");
+    EXPECT_FALSE(IsClipboardFormatAvailable(html));
+}
+
+TEST_F(EndToEnd, CommandLineRunWithoutEndShowsTheCopiedTextAtTheStoredPlace) {
+    WRITE_SETTING(L"Top", std::to_wstring(40 * 1440 / DPI()));
+    WRITE_SETTING(L"Left", std::to_wstring(60 * 1440 / DPI()));
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(LR"(/p c:\Docs\Report.txt)"));
+    HWND window = program.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\DOCS");
+    EXPECT_EQ(TEXT_OF(window, TEXT1), L"C:\\DOCS");
+    EXPECT_EQ(TEXT_OF(window, LABEL1_0), L"ﾊﾟｽ名 :");
+    EXPECT_EQ(SendMessageW(GetDlgItem(window, CHECK1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.top, 40);
+    EXPECT_EQ(outer.left, 60);
+    CLOSE(program, window);
+}
+
+TEST_F(EndToEnd, NormalStartRestoresWhatTheLastCloseStored) {
+    KestruneProcess first;
+    ASSERT_TRUE(first.START(L""));
+    HWND window = first.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TEXT_OF(window, TEXT1), L"");
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, 0);  // first start: top-left corner
+    EXPECT_EQ(outer.top, 0);
+    SetWindowPos(window, nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageTimeoutW(GetDlgItem(window, TEXT1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"typed: 日本語 Text"),
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
+    // The menu's End command stores the same as the close box.
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(AP_END, 0), 0);
+    EXPECT_EQ(first.WAIT_EXIT(), 0u);
+    EXPECT_EQ(READ_SETTING(L"Top"), std::to_wstring(90 * 1440 / DPI()));
+    EXPECT_EQ(READ_SETTING(L"Left"), std::to_wstring(120 * 1440 / DPI()));
+    EXPECT_EQ(READ_SETTING(L"INFILE"), L"typed: 日本語 Text");
+
+    KestruneProcess second;
+    ASSERT_TRUE(second.START(L""));
+    window = second.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TEXT_OF(window, TEXT1), L"typed: 日本語 Text");
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, 120);
+    EXPECT_EQ(outer.top, 90);
+    CLOSE(second, window);
+}
+
+TEST_F(EndToEnd, ConflictingSwitchesWarnThenOpenEmptyAndStoreTheEmptyText) {
+    WRITE_SETTING(L"INFILE", L"earlier text");
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(LR"(/pfe c:\a.txt)"));
+    HWND box = program.WAIT_MESSAGE_BOX();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(WINDOW_TEXT(box), L"Kestrune");
+    EXPECT_EQ(MESSAGE_BOX_TEXT(box), L"起動時の動作指定で排他スイッチ、PとFが双方指定されています。");
+    EXPECT_NE(GetDlgItem(box, 1088), nullptr);  // the exclamation icon
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND window = program.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);  // E does not end the program here
+    EXPECT_EQ(TEXT_OF(window, TEXT1), L"");
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
+    CLOSE(program, window);
+    EXPECT_EQ(READ_SETTING(L"INFILE"), L"");
+}
+
+TEST_F(EndToEnd, HelpNamesTheExecutableItRunsAs) {
+    const std::wstring copy = TEST_FOLDER() + L"Renamed Tool.exe";
+    ASSERT_TRUE(CopyFileW((TEST_FOLDER() + L"KESTRUNE.EXE").c_str(), copy.c_str(), FALSE));
+    for (const std::wstring& exe : {std::wstring(), copy}) {
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(L"", exe));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(HLP, 0), 0);
+        HWND box = program.WAIT_MESSAGE_BOX();
+        ASSERT_NE(box, nullptr);
+        const std::wstring text = MESSAGE_BOX_TEXT(box);
+        const std::wstring name = exe.empty() ? L"KESTRUNE" : L"Renamed Tool";
+        EXPECT_EQ(text.substr(text.rfind(L"\r\n") + 2), L"例 " + name + L" /pe a:\\command.com");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        CLOSE(program, window);
+    }
+    DeleteFileW(copy.c_str());
+}
+
+}  // namespace
+}  // namespace kestrune::e2e

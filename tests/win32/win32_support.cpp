@@ -1,0 +1,163 @@
+#include "win32_support.h"
+
+namespace kestrune::test {
+
+std::u16string MemorySettings::GET_SETTING(std::u16string_view key, std::u16string_view fallback) {
+    const auto found = values.find(std::u16string(key));
+    return found == values.end() ? std::u16string(fallback) : found->second;
+}
+
+DWORD MemorySettings::SAVE_SETTING(std::u16string_view key, std::u16string_view value) {
+    writes.emplace_back(key, value);
+    if (fail_with) return fail_with;
+    values[std::u16string(key)] = value;
+    return ERROR_SUCCESS;
+}
+
+void PUMP_MESSAGES(DWORD milliseconds) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (milliseconds) Sleep(5);
+    } while (GetTickCount64() < end);
+}
+
+namespace {
+
+struct Search {
+    DWORD process;
+    const wchar_t* class_name;
+    HWND found;
+};
+
+BOOL CALLBACK FIND_VISIBLE(HWND window, LPARAM search_address) {
+    auto* search = reinterpret_cast<Search*>(search_address);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t class_name[64] = {};
+    GetClassNameW(window, class_name, 64);
+    if (process == search->process && IsWindowVisible(window) && lstrcmpW(class_name, search->class_name) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name) {
+    Search search{process, class_name, nullptr};
+    EnumWindows(FIND_VISIBLE, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+DialogAnswerer::DialogAnswerer(Answer answer, DWORD timeout) {
+    thread_ = std::thread([this, answer, timeout] {
+        const ULONGLONG end = GetTickCount64() + timeout;
+        while (GetTickCount64() < end) {
+            if (HWND found = VISIBLE_WINDOW(GetCurrentProcessId(), L"#32770")) {
+                Sleep(100);  // let the dialog finish its own start-up
+                title = WINDOW_TEXT(found);
+                if (HWND text_control = GetDlgItem(found, 0xFFFF)) text = WINDOW_TEXT(text_control);
+                has_icon = GetDlgItem(found, 1088) != nullptr;
+                owner = GetWindow(found, GW_OWNER);
+                answer(found);
+                answered_ = true;
+                return;
+            }
+            Sleep(20);
+        }
+    });
+}
+
+DialogAnswerer::~DialogAnswerer() {
+    if (thread_.joinable()) thread_.join();
+}
+
+bool DialogAnswerer::DONE() {
+    if (thread_.joinable()) thread_.join();
+    return answered_;
+}
+
+void PRESS(HWND dialog, int button_id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button_id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button_id)));
+}
+
+DialogAnswerer::Answer PRESS_BUTTON(int button_id) {
+    return [button_id](HWND dialog) { PRESS(dialog, button_id); };
+}
+
+std::wstring WINDOW_TEXT(HWND window) {
+    // Messages, not GetWindowText, so that controls of other processes answer
+    // too; with a timeout, so that a hung program cannot block the test.
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return L"<hung>";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             5000, &copied)) {
+        return L"<hung>";
+    }
+    text.resize(copied);
+    return text;
+}
+
+std::wstring CLIPBOARD_TEXT() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr)) {
+            std::wstring text = L"<no text>";
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+                    text = chars;
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+            return text;
+        }
+        Sleep(20);
+    }
+    return L"<clipboard busy>";
+}
+
+bool SET_CLIPBOARD_TEXT(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    bool done = false;
+    if (memory) {
+        auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
+        GlobalUnlock(memory);
+        done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!done) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return done;
+}
+
+ClipboardHolder::ClipboardHolder(DWORD milliseconds) {
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = std::thread([milliseconds, opened] {
+        HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        const BOOL open = OpenClipboard(owner);
+        SetEvent(opened);
+        Sleep(milliseconds);
+        if (open) CloseClipboard();
+        DestroyWindow(owner);
+    });
+    WaitForSingleObject(opened, 5000);
+    CloseHandle(opened);
+}
+
+ClipboardHolder::~ClipboardHolder() {
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace kestrune::test

@@ -1,0 +1,82 @@
+// Support for tests that create the program's windows in their own process.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+namespace kestrune::test {
+
+// Settings kept in memory, recording every write in order.
+class MemorySettings final : public SettingsStore {
+public:
+    std::u16string GET_SETTING(std::u16string_view key, std::u16string_view fallback) override;
+    DWORD SAVE_SETTING(std::u16string_view key, std::u16string_view value) override;
+
+    std::map<std::u16string, std::u16string> values;
+    std::vector<std::pair<std::u16string, std::u16string>> writes;
+    DWORD fail_with = ERROR_SUCCESS;  // when set, every write fails with it
+};
+
+// Dispatches this thread's pending messages (WM_QUIT included, which is dropped).
+void PUMP_MESSAGES(DWORD milliseconds = 0);
+
+// A visible top-level window of `process` with the class `class_name`.
+HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name);
+
+// A top-level dialog (#32770) of this process: a message box or the
+// file-open dialog. Waits on a second thread while the test's thread sits in
+// the modal loop, hands the dialog to `answer`, and keeps what it saw.
+class DialogAnswerer {
+public:
+    using Answer = std::function<void(HWND dialog)>;
+    explicit DialogAnswerer(Answer answer, DWORD timeout = 10000);
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    // Waits for the thread; true when a dialog was found and answered.
+    bool DONE();
+
+    std::wstring title;
+    std::wstring text;   // a message box's text (static 65535)
+    bool has_icon = false;  // a message box's icon (static 1088)
+    HWND owner = nullptr;
+
+private:
+    std::thread thread_;
+    std::atomic<bool> answered_{false};
+};
+
+// Answers for DialogAnswerer.
+void PRESS(HWND dialog, int button_id);
+
+// Closes a message box with OK and keeps its text.
+DialogAnswerer::Answer PRESS_BUTTON(int button_id);
+
+// A window's text, also of another process's control.
+std::wstring WINDOW_TEXT(HWND window);
+std::wstring CLIPBOARD_TEXT();
+bool SET_CLIPBOARD_TEXT(const std::wstring& text);
+
+// Holds the clipboard open on another thread for `milliseconds`.
+class ClipboardHolder {
+public:
+    explicit ClipboardHolder(DWORD milliseconds);
+    ~ClipboardHolder();
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace kestrune::test
