@@ -1,0 +1,89 @@
+// The About box's arithmetic: where its load handler puts the icon box, the
+// four labels and the two buttons, how large it makes the window, and where
+// FORM_CENTER then moves the window. The window side measures the texts and
+// the frame, hands the numbers in here and applies what comes back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrune {
+
+// Twips. Doubles, because a measured text may end in a fraction of a twip and
+// the steps that take such a value over leave it as it is.
+struct ABOUT_SIZE {
+    double width = 0;
+    double height = 0;
+};
+
+struct ABOUT_RECT {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// What the load handler measures before it places anything.
+struct ABOUT_MEASURES {
+    ABOUT_SIZE icon;  // Picture1 after sizing itself to its picture
+    // The texts of Label1(0..3): comments, product name, version text, and the
+    // maker's notice with the contact line below it (width of the wider line,
+    // height of both). Label 1's text is measured at its own 36 pt, the rest
+    // in the window's font.
+    ABOUT_SIZE texts[4];
+    ABOUT_SIZE buttons[2] = {{1215, 375}, {1215, 375}};  // Command1(0..1), never resized
+    // Outer size minus client size: the borders and the title bar.
+    ABOUT_SIZE frame;
+};
+
+// Indexes follow the controls: Label1(0..3), Command1(0..1). The layout takes
+// it that a control reports back the place and size it was given.
+struct ABOUT_LAYOUT {
+    ABOUT_RECT Picture1;
+    ABOUT_RECT Label1[4];
+    ABOUT_RECT Command1[2];
+    double outer_width = 0;
+    double outer_height = 0;
+};
+
+// A whole number of twips: to the nearest, a half to the even neighbour.
+// Values outside the 32-bit range saturate at its limits, so that no text
+// measured absurdly large can make the conversion undefined; NaN gives 0.
+std::int32_t ROUND_TWIPS(double value);
+
+// The load handler's placing and sizing, from the icon box to label 3's final,
+// centred left. The window's width follows labels 0, 2 and 3 alone, so buttons
+// wider than the client area get a negative left rather than a wider window.
+ABOUT_LAYOUT ABOUT_ARRANGE(const ABOUT_MEASURES& measures);
+
+// Everything FORM_CENTER reads, outer sizes and screen coordinates in twips,
+// in single precision as the window properties hold them.
+struct FORM_CENTER_INPUT {
+    float main_left = 0;
+    float main_top = 0;
+    float main_width = 0;
+    float main_height = 0;
+    float width = 0;  // the window to be placed
+    float height = 0;
+    float screen_width = 0;
+    float screen_height = 0;
+};
+
+struct FORM_POSITION {
+    float left = 0;
+    float top = 0;
+};
+
+// Centred over the main window, then pushed onto the screen: first off the
+// left (top) edge, then off the right (bottom) one, so a window larger than
+// the screen ends flush with the right (bottom) edge at a negative left (top).
+// Not rounded: half twips stay.
+FORM_POSITION FORM_CENTER_POSITION(const FORM_CENTER_INPUT& input);
+
+// Label 2's text: "Ver 1.31"; a minor number below 10 gets one "0" ("Ver 1.05").
+std::u16string VERSION_TEXT(std::uint16_t major, std::uint16_t minor);
+
+// The message for a double-click on the version label: "Revision=17", no padding.
+std::u16string REVISION_TEXT(std::uint16_t revision);
+
+}  // namespace kestrune
