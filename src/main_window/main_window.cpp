@@ -9,11 +9,13 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/path_parts.h"
+#include "main_window/drop_files.h"
 #include "main_window/main_window_ids.h"
 #include "main_window/stored_settings.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "platform/shell_drop.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
 
@@ -118,6 +120,7 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_SIZE: ON_SIZE(wparam); return 0;
         case WM_ACTIVATE: ON_ACTIVATE(LOWORD(wparam) != WA_INACTIVE); return 0;
         case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
+        case WM_DROPFILES: ON_DROP_FILES(reinterpret_cast<HDROP>(wparam)); return 0;
         case WM_CLOSE: CLOSE(); return 0;
         case WM_ENDSESSION: if (wparam) QUERY_UNLOAD(); return 0;
         case WM_DESTROY: window_ = nullptr; PostQuitMessage(0); return 0;
@@ -192,6 +195,12 @@ void MainWindow::ON_ACTIVATE(bool active) {
     }
 }
 
+void MainWindow::ON_DROP_FILES(HDROP drop) {
+    // Reaches the window only while the hook is disarmed, that is never in
+    // normal use; the drop is released unread so that its memory is not lost.
+    DRAG_FINISH(drop);
+}
+
 void MainWindow::ON_COMMAND(int id, int notification) {
     switch (id) {
         case ids::FIL: FIL(); break;
@@ -258,6 +267,7 @@ void MainWindow::LOAD_COMMON_TAIL() {
                                PIXELS_TO_TWIPS(screen.cx, dpi_));
     SetWindowPos(window_, nullptr, PIXELS(position.left), PIXELS(position.top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DD_START(*this);
 }
 
 void MainWindow::TEXT_SET() {

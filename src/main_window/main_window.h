@@ -8,6 +8,8 @@
 
 #include "core/main_form.h"
 #include "platform/file_dialog.h"
+#include "platform/message_hook.h"
+#include "platform/shell_drop.h"
 #include "platform/settings_store.h"
 
 namespace kestrune {
@@ -25,7 +27,7 @@ public:
     // The start-up, in three parts; the window is shown after the last.
     void LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run);  // a run that does not end at once
     void LOAD_NORMAL();                                     // restore the last text
-    void LOAD_COMMON_TAIL();                                // captions, position, drops
+    void LOAD_COMMON_TAIL();                                // captions, position, drops armed
 
     // Derives the text box, the label and the initial directory from the
     // dialog's file name and the check box.
@@ -43,6 +45,7 @@ public:
     HWND Check1() const { return check_; }
     HWND Text1() const { return text_; }
     CommonDialog CommonDialog1;
+    MessageHook WinMsg1;  // reports dropped files to DD_RECEIVE
 
 private:
     static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -53,6 +56,7 @@ private:
     void ON_SIZE(WPARAM kind);
     void ON_DPI_CHANGED(int dpi, const RECT& suggested);
     void ON_ACTIVATE(bool active);
+    void ON_DROP_FILES(HDROP drop);
     void QUERY_UNLOAD();
 
     void FIL();

@@ -10,6 +10,11 @@
 //   probe clipboard              print the clipboard's Unicode text as UTF-8
 //   probe text ID                print the text of the main window's control ID
 //   probe hold-clipboard MS      open the clipboard and keep it open for MS ms
+//   probe click ID               click the main window's control ID (BM_CLICK)
+//   probe command ID             send the main window the menu command ID
+//   probe dialog ID [MS]         wait up to MS ms (default 10000) for a dialog or
+//                                message box of the program and press its button ID;
+//                                prints the message box's text
 #include <windows.h>
 
 #include <cstdio>
@@ -118,6 +123,58 @@ int HOLD_CLIPBOARD(DWORD milliseconds) {
     return 0;
 }
 
+int CLICK(int id) {
+    HWND window = FindWindowW(MAIN_CLASS, nullptr);
+    HWND control = window ? GetDlgItem(window, id) : nullptr;
+    if (!control) return 1;
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(control, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) ? 0 : 1;
+}
+
+int COMMAND(int id) {
+    HWND window = FindWindowW(MAIN_CLASS, nullptr);
+    return window && PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0) ? 0 : 1;
+}
+
+struct DialogSearch {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK FIND_DIALOG(HWND window, LPARAM search_address) {
+    auto* search = reinterpret_cast<DialogSearch*>(search_address);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t class_name[16] = {};
+    GetClassNameW(window, class_name, 16);
+    if (process == search->process && IsWindowVisible(window) && lstrcmpW(class_name, L"#32770") == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int DIALOG(int button, DWORD timeout) {
+    HWND main = FindWindowW(MAIN_CLASS, nullptr);
+    DialogSearch search{0, nullptr};
+    if (main) GetWindowThreadProcessId(main, &search.process);
+    const DWORD start = GetTickCount();
+    while (search.process && !search.found && GetTickCount() - start < timeout) {
+        EnumWindows(FIND_DIALOG, reinterpret_cast<LPARAM>(&search));
+        if (!search.found) Sleep(50);
+    }
+    if (!search.found) return 1;
+    Sleep(100);  // let the dialog finish its own start-up
+    if (HWND text = GetDlgItem(search.found, 0xFFFF)) {
+        wchar_t buffer[4096] = {};
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(text, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &copied);
+        WRITE_UTF8(buffer);
+    }
+    PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -130,5 +187,11 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"clipboard") return CLIPBOARD();
     if (command == L"text") return CONTROL_TEXT(static_cast<int>(number));
     if (command == L"hold-clipboard") return HOLD_CLIPBOARD(number);
+    if (command == L"click") return CLICK(static_cast<int>(number));
+    if (command == L"command") return COMMAND(static_cast<int>(number));
+    if (command == L"dialog") {
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 10000;
+        return DIALOG(static_cast<int>(number), timeout);
+    }
     return 64;
 }

@@ -1,0 +1,179 @@
+// Drops onto the real main window in this process: an HDROP built here and
+// sent as WM_DROPFILES, as the shell would send it.
+#include "main_window/drop_files.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <windowsx.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "main_window/main_window.h"
+#include "platform/wide.h"
+#include "win32_support.h"
+
+namespace kestrune {
+namespace {
+
+using test::WINDOW_TEXT;
+
+HDROP MAKE_DROP(const std::vector<std::wstring>& paths) {
+    // Each path ends with a null and the list with one more; an empty list
+    // still gets two, as the shell writes it.
+    std::size_t chars = paths.empty() ? 2 : 1;
+    for (const std::wstring& path : paths) chars += path.size() + 1;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto* list = reinterpret_cast<wchar_t*>(header + 1);
+    for (const std::wstring& path : paths) {
+        std::copy(path.begin(), path.end(), list);
+        list += path.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+// Every text the text box is given, in order.
+std::vector<std::wstring> texts_set;
+WNDPROC text_box_procedure = nullptr;
+
+LRESULT CALLBACK RECORD_TEXTS(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_SETTEXT) texts_set.emplace_back(reinterpret_cast<const wchar_t*>(lparam));
+    return CallWindowProcW(text_box_procedure, window, message, wparam, lparam);
+}
+
+class DropTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mf = std::make_unique<MainWindow>(settings);
+        ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
+        mf->LOAD_NORMAL();
+        mf->LOAD_COMMON_TAIL();  // ends with DD_START
+        ShowWindow(mf->HANDLE(), SW_SHOWNORMAL);
+        test::PUMP_MESSAGES();
+        texts_set.clear();
+        text_box_procedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(mf->Text1(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RECORD_TEXTS)));
+    }
+    void TearDown() override {
+        mf.reset();
+        test::PUMP_MESSAGES();
+    }
+    void DROP(const std::vector<std::wstring>& paths) {
+        SendMessageW(mf->HANDLE(), WM_DROPFILES, reinterpret_cast<WPARAM>(MAKE_DROP(paths)), 0);
+    }
+    std::wstring TEXT1_NOW() const { return WINDOW_TEXT(mf->Text1()); }
+
+    test::MemorySettings settings;
+    std::unique_ptr<MainWindow> mf;
+};
+
+TEST_F(DropTest, StartArmsTheHookOnTheWindow) {
+    EXPECT_EQ(mf->WinMsg1.WINDOW(), mf->HANDLE());
+    EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);
+    EXPECT_TRUE(GetWindowLongW(mf->HANDLE(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+TEST_F(DropTest, OneFileShowsExactlyAsGivenAndNothingElseChanges) {
+    mf->CommonDialog1.FileName = uR"(c:\given\a.txt)";
+    mf->CommonDialog1.InitDir = uR"(C:\GIVEN)";
+    test::SET_CLIPBOARD_TEXT(L"OLD");
+    for (bool path_only : {false, true}) {
+        Button_SetCheck(mf->Check1(), path_only ? BST_CHECKED : BST_UNCHECKED);
+        DROP({L"C:\\Users\\Me\\Mixed Case.TxT"});
+        EXPECT_EQ(TEXT1_NOW(), L"C:\\Users\\Me\\Mixed Case.TxT");  // not upper-cased, not cut to the folder
+        EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), WIDE(messages::LABEL_FILE_NAME));
+        EXPECT_EQ(Button_GetCheck(mf->Check1()) == BST_CHECKED, path_only);
+        EXPECT_EQ(mf->CommonDialog1.FileName, uR"(c:\given\a.txt)");
+        EXPECT_EQ(mf->CommonDialog1.InitDir, uR"(C:\GIVEN)");
+        EXPECT_EQ(test::CLIPBOARD_TEXT(), L"OLD");
+        SetWindowTextW(mf->Text1(), L"");
+    }
+}
+
+TEST_F(DropTest, PathsAreHandedOverLastFirstAndTheQueueEmpties) {
+    DROP({L"C:\\A.TXT", L"C:\\B.TXT", L"C:\\C.TXT"});
+    EXPECT_EQ(texts_set, (std::vector<std::wstring>{L"C:\\C.TXT", L"C:\\B.TXT", L"C:\\A.TXT"}));
+    EXPECT_EQ(TEXT1_NOW(), L"C:\\A.TXT");
+    EXPECT_EQ(DD_COUNT, 0);
+    EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);  // armed again
+
+    // A second drop starts at slot 0; the slots above keep their old paths.
+    DROP({L"D:\\X.TXT"});
+    EXPECT_EQ(TEXT1_NOW(), L"D:\\X.TXT");
+    EXPECT_EQ(DD_LIST[0], u"D:\\X.TXT");
+    EXPECT_EQ(DD_LIST[1], u"C:\\B.TXT");
+    EXPECT_EQ(DD_COUNT, 0);
+}
+
+TEST_F(DropTest, LargeDropsAreHandledWhole) {
+    for (int count : {1002, 1003, 5000}) {
+        std::vector<std::wstring> paths;
+        for (int i = 0; i < count; ++i) paths.push_back(L"C:\\DROP\\FILE" + std::to_wstring(i) + L".TXT");
+        texts_set.clear();
+        DROP(paths);
+        EXPECT_EQ(TEXT1_NOW(), L"C:\\DROP\\FILE0.TXT") << count;
+        EXPECT_EQ(texts_set.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(texts_set.front(), paths.back());
+        EXPECT_EQ(DD_COUNT, 0);
+        EXPECT_GE(DD_LIST.size(), static_cast<std::size_t>(count));
+    }
+}
+
+TEST_F(DropTest, NamesOutsideTheCodePageAndLongPathsArriveWhole) {
+    const std::wstring long_path = L"C:\\" + std::wstring(590, L'd') + L"\\FILE.TXT";
+    ASSERT_EQ(long_path.size(), 602u);
+    const std::wstring names[] = {
+        L"C:\\Ä ą ß\\한글 文件 😀.txt",  // none of these is in code page 932
+        long_path,
+        L"\\\\server\\share\\ファイル.txt",
+    };
+    for (const std::wstring& name : names) {
+        DROP({name});
+        EXPECT_EQ(TEXT1_NOW(), name);
+    }
+}
+
+TEST_F(DropTest, EmptyDropsAndEmptyPathsLeaveTheTextAlone) {
+    SetWindowTextW(mf->Text1(), L"kept");
+    DROP({});
+    EXPECT_EQ(TEXT1_NOW(), L"kept");
+    EXPECT_EQ(DD_COUNT, 0);
+    EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);
+    mf->DD_EXEC(u"");
+    EXPECT_EQ(TEXT1_NOW(), L"kept");
+}
+
+TEST_F(DropTest, NoReportWhileDisarmed) {
+    SetWindowTextW(mf->Text1(), L"kept");
+    mf->WinMsg1.SET_MESSAGE0(0);
+    DROP({L"C:\\NOT\\REPORTED.TXT"});
+    EXPECT_EQ(TEXT1_NOW(), L"kept");
+    mf->WinMsg1.SET_MESSAGE0(563);
+    DROP({L"C:\\REPORTED.TXT"});
+    EXPECT_EQ(TEXT1_NOW(), L"C:\\REPORTED.TXT");
+}
+
+TEST_F(DropTest, AnUnexpectedMessageIsIgnoredAndTheHookReArmed) {
+    SetWindowTextW(mf->Text1(), L"kept");
+    mf->WinMsg1.SET_MESSAGE0(WM_APP + 7);
+    SendMessageW(mf->HANDLE(), WM_APP + 7, 12345, 0);
+    EXPECT_TRUE(IsWindow(mf->HANDLE()));
+    EXPECT_EQ(TEXT1_NOW(), L"kept");
+    EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);
+}
+
+TEST_F(DropTest, CheckBoxClickAfterADropRederivesFromTheFileName) {
+    mf->CommonDialog1.FileName = uR"(c:\given\a.txt)";
+    DROP({L"C:\\Dropped\\File.txt"});
+    SendMessageW(mf->Check1(), BM_CLICK, 0, 0);
+    EXPECT_EQ(TEXT1_NOW(), L"C:\\GIVEN");
+}
+
+}  // namespace
+}  // namespace kestrune
