@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "messages.h"
 #include "number_text.h"
 
 namespace kestrune {
@@ -106,9 +107,9 @@ std::u16string VERSION_TEXT(std::uint16_t major, std::uint16_t minor) {
     // Pads to two digits only: three or more would ask for a negative count
     // of zeros, and stand as they are.
     if (minor_text.size() < 2) minor_text.insert(0, 2 - minor_text.size(), u'0');
-    return u"Ver " + NUMBER_TO_TEXT(major) + u"." + minor_text;
+    return messages::VERSION_PREFIX + NUMBER_TO_TEXT(major) + u"." + minor_text;
 }
 
-std::u16string REVISION_TEXT(std::uint16_t revision) { return u"Revision=" + NUMBER_TO_TEXT(revision); }
+std::u16string REVISION_TEXT(std::uint16_t revision) { return messages::REVISION_PREFIX + NUMBER_TO_TEXT(revision); }
 
 }  // namespace kestrune

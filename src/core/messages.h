@@ -33,6 +33,16 @@ inline constexpr char16_t CLIPBOARD_BUSY[] =
 // The settings could not be stored; the system's reason follows on a new line.
 inline constexpr char16_t SETTINGS_NOT_SAVED[] = u"設定を保存できませんでした。";
 
+// About box.
+inline constexpr char16_t ABOUT_CAPTION_SUFFIX[] = u"について";  // after the title
+inline constexpr char16_t VERSION_PREFIX[] = u"Ver ";
+inline constexpr char16_t CONTACT_PREFIX[] = u"E-mail:";  // then the author's address
+inline constexpr char16_t COMMAND1_0_CAPTION[] = u"ID Copy";
+inline constexpr char16_t COMMAND1_1_CAPTION[] = u"了解";
+inline constexpr char16_t COPY_PROMPT[] = u"次の作者宛ての電子メールアドレス文字列をクリップボードにコピーします。";
+inline constexpr char16_t REVISION_PREFIX[] = u"Revision=";
+inline constexpr char16_t OUCH[] = u"痛い。つつかないでください。";
+
 // Help message: lines 1 to 11; line 12 is HELP_EXAMPLE_BEFORE, the
 // executable's name and HELP_EXAMPLE_AFTER.
 inline constexpr const char16_t* HELP_LINES[] = {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
 #include "core/messages.h"
@@ -296,7 +297,10 @@ void MainWindow::FIL() {
 
 void MainWindow::HLP() { MSG_BOX(OWNER(), HELP_TEXT(APP().exe_name), MB_OK | MB_ICONINFORMATION); }
 
-void MainWindow::HLP_ABOUT() {}
+void MainWindow::HLP_ABOUT() {
+    AboutBox about(window_);
+    about.SHOW();
+}
 
 void MainWindow::AP_END() { CLOSE(); }
 

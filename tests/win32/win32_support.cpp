@@ -56,15 +56,16 @@ HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name) {
     return search.found;
 }
 
-DialogAnswerer::DialogAnswerer(Answer answer, DWORD timeout) {
-    thread_ = std::thread([this, answer, timeout] {
+DialogAnswerer::DialogAnswerer(Answer answer, DWORD timeout, const wchar_t* class_name) {
+    thread_ = std::thread([this, answer, timeout, class_name] {
         const ULONGLONG end = GetTickCount64() + timeout;
         while (GetTickCount64() < end) {
-            if (HWND found = VISIBLE_WINDOW(GetCurrentProcessId(), L"#32770")) {
+            if (HWND found = VISIBLE_WINDOW(GetCurrentProcessId(), class_name)) {
                 Sleep(100);  // let the dialog finish its own start-up
                 title = WINDOW_TEXT(found);
                 if (HWND text_control = GetDlgItem(found, 0xFFFF)) text = WINDOW_TEXT(text_control);
-                has_icon = GetDlgItem(found, 1088) != nullptr;
+                HWND icon = GetDlgItem(found, 1088);
+                has_icon = icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
                 owner = GetWindow(found, GW_OWNER);
                 answer(found);
                 answered_ = true;

@@ -32,13 +32,13 @@ void PUMP_MESSAGES(DWORD milliseconds = 0);
 // A visible top-level window of `process` with the class `class_name`.
 HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name);
 
-// A top-level dialog (#32770) of this process: a message box or the
-// file-open dialog. Waits on a second thread while the test's thread sits in
+// A top-level dialog (#32770, or `class_name`) of this process: a message
+// box or the file-open dialog. Waits on a second thread while the test's thread sits in
 // the modal loop, hands the dialog to `answer`, and keeps what it saw.
 class DialogAnswerer {
 public:
     using Answer = std::function<void(HWND dialog)>;
-    explicit DialogAnswerer(Answer answer, DWORD timeout = 10000);
+    explicit DialogAnswerer(Answer answer, DWORD timeout = 10000, const wchar_t* class_name = L"#32770");
     ~DialogAnswerer();
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
@@ -48,7 +48,7 @@ public:
 
     std::wstring title;
     std::wstring text;   // a message box's text (static 65535)
-    bool has_icon = false;  // a message box's icon (static 1088)
+    bool has_icon = false;  // a message box shows an icon (static 1088)
     HWND owner = nullptr;
 
 private:

@@ -1,0 +1,265 @@
+#include "about/about_box.h"
+
+#include "app/identity.h"
+#include "core/about_layout.h"
+#include "core/main_form.h"
+#include "core/messages.h"
+#include "platform/app_identity.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "platform/text_measure.h"
+#include "platform/twips.h"
+#include "platform/wide.h"
+
+namespace kestrune {
+
+namespace {
+
+// Title bar and a fixed single border; no minimise or maximise box and no
+// control menu, so no close box either: "了解" is the way out.
+constexpr DWORD STYLE = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
+constexpr DWORD EX_STYLE = WS_EX_CONTROLPARENT;
+
+constexpr wchar_t FONT_FACE[] = L"ＭＳ Ｐゴシック";
+constexpr double FONT_POINTS = 9.75;
+constexpr double TITLE_POINTS = 36;
+constexpr COLORREF LABEL_COLOUR = RGB(0, 0, 192);
+constexpr double BUTTON_WIDTH = 1215, BUTTON_HEIGHT = 375;
+
+// The design's client area, which the layout replaces.
+constexpr design::TWIPS_RECT DESIGN_CLIENT{3165, 2175, 4320, 2700};
+
+SIZE ICON_PIXELS(HICON icon) {
+    SIZE size{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
+    ICONINFO info{};
+    if (icon && GetIconInfo(icon, &info)) {
+        BITMAP bitmap{};
+        if (info.hbmColor && GetObjectW(info.hbmColor, sizeof bitmap, &bitmap)) {
+            size = SIZE{bitmap.bmWidth, bitmap.bmHeight};
+        } else if (info.hbmMask && GetObjectW(info.hbmMask, sizeof bitmap, &bitmap)) {
+            size = SIZE{bitmap.bmWidth, bitmap.bmHeight / 2};  // monochrome: mask and image stacked
+        }
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+    }
+    return size;
+}
+
+bool REGISTER_CLASS(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW window_class{};
+    if (GetClassInfoExW(instance, about_ids::WINDOW_CLASS, &window_class)) return true;
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = instance;
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = about_ids::WINDOW_CLASS;
+    return RegisterClassExW(&window_class) != 0;
+}
+
+}  // namespace
+
+std::u16string CONTACT_LINE() { return std::u16string(messages::CONTACT_PREFIX) + u"" KESTRUNE_CONTACT_ADDRESS; }
+
+AboutBox::~AboutBox() {
+    if (window_) {
+        EnableWindow(main_, TRUE);
+        DestroyWindow(window_);
+    }
+    if (font_) DeleteObject(font_);
+    if (title_font_) DeleteObject(title_font_);
+}
+
+void AboutBox::SHOW() {
+    if (LOAD()) SHOW_MODAL();
+}
+
+bool AboutBox::LOAD() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!REGISTER_CLASS(instance, WND_PROC)) return false;
+    dpi_ = WINDOW_DPI(main_);
+    const auto PX = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
+    const RECT client{PX(DESIGN_CLIENT.left), PX(DESIGN_CLIENT.top), PX(DESIGN_CLIENT.left + DESIGN_CLIENT.width),
+                      PX(DESIGN_CLIENT.top + DESIGN_CLIENT.height)};
+    const RECT outer = OUTER_FOR_CLIENT(client, STYLE, EX_STYLE, false, dpi_);
+    window_ = CreateWindowExW(EX_STYLE, about_ids::WINDOW_CLASS, L"", STYLE, outer.left, outer.top,
+                              outer.right - outer.left, outer.bottom - outer.top, main_, nullptr, instance, this);
+    if (!window_ || !CREATE_CONTROLS()) return false;
+    LAYOUT();
+    return true;
+}
+
+bool AboutBox::CREATE_CONTROLS() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto CHILD = [&](const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
+        return CreateWindowExW(0, class_name, WIDE(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    };
+    const DWORD LABEL = SS_NOTIFY | SS_NOPREFIX;
+    // Created in tab order: 了解, labels 0 and 2, ID Copy, labels 3 and 1, the icon box.
+    command_[1] = CHILD(L"BUTTON", messages::COMMAND1_1_CAPTION, WS_TABSTOP | BS_DEFPUSHBUTTON, about_ids::COMMAND1_1);
+    label_[0] = CHILD(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0);
+    label_[2] = CHILD(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 2);
+    command_[0] = CHILD(L"BUTTON", messages::COMMAND1_0_CAPTION, WS_TABSTOP | BS_PUSHBUTTON, about_ids::COMMAND1_0);
+    label_[3] = CHILD(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 3);
+    label_[1] = CHILD(L"STATIC", u"", LABEL | SS_LEFT, about_ids::LABEL1_0 + 1);
+    picture_ = CHILD(L"STATIC", u"", WS_TABSTOP | SS_ICON | SS_NOTIFY, about_ids::PICTURE1);
+    for (HWND control : {command_[0], command_[1], label_[0], label_[1], label_[2], label_[3], picture_}) {
+        if (!control) return false;
+    }
+    font_ = CREATE_POINT_FONT(FONT_FACE, FONT_POINTS, false, SHIFTJIS_CHARSET, dpi_);
+    title_font_ = CREATE_POINT_FONT(FONT_FACE, TITLE_POINTS, true, SHIFTJIS_CHARSET, dpi_);
+    for (HWND control : {command_[0], command_[1], label_[0], label_[2], label_[3]}) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    SendMessageW(label_[1], WM_SETFONT, reinterpret_cast<WPARAM>(title_font_), FALSE);
+    return true;
+}
+
+// The load handler: texts from the program's identity, every place and size
+// from the measured texts, then centred over the main window.
+void AboutBox::LAYOUT() {
+    const APP_IDENTITY& app = APP();
+    SetWindowTextW(window_, WIDE(app.title + messages::ABOUT_CAPTION_SUFFIX).c_str());
+
+    // The icon box shows the icon the window has now; it was given none, so
+    // that is the system's default application icon, 32 x 32 like ours.
+    HICON icon = reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0));
+    if (!icon) icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512) /* IDI_APPLICATION */);
+    SendMessageW(picture_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+
+    const std::u16string texts[4] = {app.comments, app.product_name, VERSION_TEXT(app.major, app.minor),
+                                     app.company_name + u"\r\n" + CONTACT_LINE()};
+    const auto TWIPS = [&](LONG pixels) { return static_cast<double>(PIXELS_TO_TWIPS(pixels, dpi_)); };
+    ABOUT_MEASURES measures;
+    const SIZE icon_size = ICON_PIXELS(icon);
+    measures.icon = {TWIPS(icon_size.cx), TWIPS(icon_size.cy)};
+    for (int i = 0; i < 4; ++i) {
+        SetWindowTextW(label_[i], WIDE(texts[i]).c_str());
+        const SIZE size = MEASURE_TEXT(i == 1 ? title_font_ : font_, texts[i]);
+        measures.texts[i] = {TWIPS(size.cx), TWIPS(size.cy)};
+    }
+    measures.buttons[0] = measures.buttons[1] = {BUTTON_WIDTH, BUTTON_HEIGHT};
+    RECT frame{0, 0, 0, 0};
+    frame = OUTER_FOR_CLIENT(frame, STYLE, EX_STYLE, false, dpi_);
+    measures.frame = {TWIPS(frame.right - frame.left), TWIPS(frame.bottom - frame.top)};
+
+    const ABOUT_LAYOUT layout = ABOUT_ARRANGE(measures);
+    const auto PX = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
+    const auto PLACE = [&](HWND control, const ABOUT_RECT& r) {
+        MoveWindow(control, PX(r.left), PX(r.top), PX(r.width), PX(r.height), FALSE);
+    };
+    PLACE(picture_, layout.Picture1);
+    for (int i = 0; i < 4; ++i) PLACE(label_[i], layout.Label1[i]);
+    for (int i = 0; i < 2; ++i) PLACE(command_[i], layout.Command1[i]);
+    SetWindowPos(window_, nullptr, 0, 0, PX(layout.outer_width), PX(layout.outer_height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    FORM_CENTER();
+    SendMessageW(picture_, STM_SETICON, SendMessageW(window_, WM_GETICON, ICON_BIG, 0), 0);
+}
+
+void AboutBox::FORM_CENTER() {
+    // The main window's icon, as its class holds it.
+    const auto big = GetClassLongPtrW(main_, GCLP_HICON);
+    const auto small = GetClassLongPtrW(main_, GCLP_HICONSM);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(big));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(small ? small : big));
+
+    RECT main, own;
+    GetWindowRect(main_, &main);
+    GetWindowRect(window_, &own);
+    const SIZE screen = SCREEN_PIXELS();
+    const auto TWIPS = [&](LONG pixels) { return PIXELS_TO_TWIPS(pixels, dpi_); };
+    const FORM_POSITION position = FORM_CENTER_POSITION(
+        {TWIPS(main.left), TWIPS(main.top), TWIPS(main.right - main.left), TWIPS(main.bottom - main.top),
+         TWIPS(own.right - own.left), TWIPS(own.bottom - own.top), TWIPS(screen.cx), TWIPS(screen.cy)});
+    SetWindowPos(window_, nullptr, TWIPS_TO_PIXELS(position.left, dpi_), TWIPS_TO_PIXELS(position.top, dpi_), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AboutBox::SHOW_MODAL() {
+    EnableWindow(main_, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    SetFocus(command_[1]);
+    open_ = true;
+    MSG message;
+    while (open_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // WM_QUIT ends the program's loop too: hand it on after closing.
+            UNLOAD();
+            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (window_ && IsDialogMessageW(window_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void AboutBox::UNLOAD() {
+    open_ = false;
+    if (!window_) return;
+    // The owner first, so that activation returns to it and not elsewhere.
+    EnableWindow(main_, TRUE);
+    HWND window = window_;
+    window_ = nullptr;
+    DestroyWindow(window);
+}
+
+void AboutBox::COMMAND1_CLICK(int index) {
+    if (index == 1) {
+        UNLOAD();
+    } else if (index == 0) {
+        const std::u16string prompt = std::u16string(messages::COPY_PROMPT) + u"\r\n" + CONTACT_LINE();
+        // Only Yes copies; No (and Esc, which Wine's message box answers
+        // with Cancel) leaves the clipboard as it was.
+        if (MSG_BOX(window_, prompt, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
+        tag_ = CONTACT_LINE() + u"\r\n";
+        if (!PUT_CLIPBOARD_TEXT(window_, tag_)) MSG_BOX(window_, messages::CLIPBOARD_BUSY, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void AboutBox::LABEL1_DBLCLICK(int index) {
+    if (index == 2) MSG_BOX(window_, REVISION_TEXT(APP().revision), MB_OK);
+    if (index == 3) MSG_BOX(window_, messages::OUCH, MB_OK);
+}
+
+LRESULT CALLBACK AboutBox::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    AboutBox* self = nullptr;
+    if (message == WM_NCCREATE) {
+        self = static_cast<AboutBox*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = reinterpret_cast<AboutBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    }
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
+                                 : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT AboutBox::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_COMMAND: {
+            const int id = LOWORD(wparam);
+            if (id == IDOK || id == IDCANCEL) COMMAND1_CLICK(1);
+            else if (id == about_ids::COMMAND1_0) COMMAND1_CLICK(0);
+            else if (id >= about_ids::LABEL1_0 && id < about_ids::LABEL1_0 + 4 && HIWORD(wparam) == STN_DBLCLK)
+                LABEL1_DBLCLICK(id - about_ids::LABEL1_0);
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC: {
+            HDC dc = reinterpret_cast<HDC>(wparam);
+            SetTextColor(dc, LABEL_COLOUR);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        case DM_GETDEFID: return MAKELRESULT(about_ids::COMMAND1_1, DC_HASDEFID);
+        case WM_CLOSE: COMMAND1_CLICK(1); return 0;
+        default: return DefWindowProcW(window_, message, wparam, lparam);
+    }
+}
+
+}  // namespace kestrune

@@ -1,0 +1,66 @@
+// ABOUT, the About box: the program's identity beside its icon, laid out
+// from the measured texts each time it opens, with "ID Copy" and "了解".
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace kestrune {
+
+// Control identifiers, shared with the tests. "了解" is IDOK, so Enter
+// presses it; Esc arrives as IDCANCEL and closes the box the same way.
+namespace about_ids {
+inline constexpr int COMMAND1_1 = IDOK;
+inline constexpr int COMMAND1_0 = 300;
+inline constexpr int LABEL1_0 = 310;  // Label1(i) is LABEL1_0 + i
+inline constexpr int PICTURE1 = 320;
+inline constexpr wchar_t WINDOW_CLASS[] = L"KestruneAbout";
+}  // namespace about_ids
+
+// The author's contact line: "E-mail:" and the address.
+std::u16string CONTACT_LINE();
+
+class AboutBox {
+public:
+    explicit AboutBox(HWND main_window) : main_(main_window) {}
+    AboutBox(const AboutBox&) = delete;
+    AboutBox& operator=(const AboutBox&) = delete;
+    ~AboutBox();
+
+    // Creates and lays out the box (the load handler), hidden.
+    bool LOAD();
+    // Shows it modally over the main window until it is unloaded.
+    void SHOW_MODAL();
+    // LOAD and SHOW_MODAL: what the menu command does.
+    void SHOW();
+
+    HWND HANDLE() const { return window_; }
+    const std::u16string& TAG() const { return tag_; }
+
+    // The two event handlers, by index.
+    void COMMAND1_CLICK(int index);
+    void LABEL1_DBLCLICK(int index);
+
+private:
+    static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
+    bool CREATE_CONTROLS();
+    void LAYOUT();
+    void FORM_CENTER();
+    void UNLOAD();
+
+    HWND main_;
+    HWND window_ = nullptr;
+    HWND label_[4] = {};
+    HWND command_[2] = {};
+    HWND picture_ = nullptr;
+    HFONT font_ = nullptr;        // the window's: ＭＳ Ｐゴシック 9.75 pt
+    HFONT title_font_ = nullptr;  // Label1(1)'s: 36 pt, underlined
+    HBRUSH background_ = nullptr;
+    int dpi_ = 96;
+    std::u16string tag_;
+    bool open_ = false;
+};
+
+}  // namespace kestrune

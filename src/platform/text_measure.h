@@ -1,0 +1,17 @@
+// Fonts by face and point size, and texts measured in them.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace kestrune {
+
+// A font of `points` at `dpi`; the caller deletes it.
+HFONT CREATE_POINT_FONT(const wchar_t* face, double points, bool underline, BYTE charset, int dpi);
+
+// The size of `text` drawn in `font`, in pixels. A text with line breaks is
+// as wide as its widest line and as high as all its lines.
+SIZE MEASURE_TEXT(HFONT font, std::u16string_view text);
+
+}  // namespace kestrune

@@ -1,0 +1,255 @@
+// The About box in this process, over the real main window.
+#include "about/about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/main_form.h"
+#include "core/messages.h"
+#include "main_window/main_window.h"
+#include "main_window/main_window_ids.h"
+#include "platform/twips.h"
+#include "platform/wide.h"
+#include "win32_support.h"
+
+namespace kestrune {
+namespace {
+
+using test::DialogAnswerer;
+using test::WINDOW_TEXT;
+
+std::wstring W(const char16_t* text) { return WIDE(text); }
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mf = std::make_unique<MainWindow>(settings);
+        ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
+        mf->LOAD_NORMAL();
+        mf->LOAD_COMMON_TAIL();
+        SetWindowPos(mf->HANDLE(), nullptr, 200, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ShowWindow(mf->HANDLE(), SW_SHOWNORMAL);
+        test::PUMP_MESSAGES();
+        about = std::make_unique<AboutBox>(mf->HANDLE());
+        ASSERT_TRUE(about->LOAD());
+        dpi = WINDOW_DPI(about->HANDLE());
+    }
+    void TearDown() override {
+        about.reset();
+        mf.reset();
+        test::PUMP_MESSAGES();
+    }
+    HWND CONTROL(int id) const { return GetDlgItem(about->HANDLE(), id); }
+    HWND LABEL(int index) const { return CONTROL(about_ids::LABEL1_0 + index); }
+    RECT CHILD_RECT(HWND child) const {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, about->HANDLE(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    RECT CLIENT() const {
+        RECT r;
+        GetClientRect(about->HANDLE(), &r);
+        return r;
+    }
+    int PX(double twips) const { return TWIPS_TO_PIXELS(twips, dpi); }
+    void DBLCLICK_LABEL(int label) { SendMessageW(LABEL(label), WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 2)); }
+
+    test::MemorySettings settings;
+    std::unique_ptr<MainWindow> mf;
+    std::unique_ptr<AboutBox> about;
+    int dpi = 96;
+};
+
+TEST_F(AboutBoxTest, ShowsTheIdentity) {
+    EXPECT_EQ(WINDOW_TEXT(about->HANDLE()), L"Kestrune" + W(u"について"));
+    EXPECT_EQ(WINDOW_TEXT(LABEL(0)), L"File Kestrune Tool");
+    EXPECT_EQ(WINDOW_TEXT(LABEL(1)), L"Kestrune");
+    EXPECT_EQ(WINDOW_TEXT(LABEL(2)), L"Ver 1.31");
+    EXPECT_EQ(WINDOW_TEXT(LABEL(3)), L"Copyright (C) 2026 The Kestrune Authors\r\nE-mail:kestrune@example.org");
+    EXPECT_EQ(CONTACT_LINE(), u"E-mail:kestrune@example.org");
+    EXPECT_EQ(WINDOW_TEXT(CONTROL(about_ids::COMMAND1_0)), L"ID Copy");
+    EXPECT_EQ(WINDOW_TEXT(CONTROL(about_ids::COMMAND1_1)), W(u"了解"));
+}
+
+TEST_F(AboutBoxTest, IsAFixedBoxWithoutControlMenu) {
+    const LONG style = GetWindowLongW(about->HANDLE(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_FALSE(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    EXPECT_EQ(GetWindow(about->HANDLE(), GW_OWNER), mf->HANDLE());
+    EXPECT_TRUE(GetWindowLongW(CONTROL(about_ids::COMMAND1_1), GWL_STYLE) & BS_DEFPUSHBUTTON);
+}
+
+TEST_F(AboutBoxTest, FontsAndColours) {
+    const struct {
+        HWND control;
+        double points;
+        bool underline;
+    } fonts[] = {{LABEL(0), 9.75, false}, {LABEL(1), 36, true}, {LABEL(2), 9.75, false}, {LABEL(3), 9.75, false}};
+    for (const auto& f : fonts) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(f.control, WM_GETFONT, 0, 0)), sizeof font, &font);
+        EXPECT_EQ(std::wstring(font.lfFaceName), L"ＭＳ Ｐゴシック");
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+        EXPECT_EQ(font.lfHeight, -std::lround(f.points * dpi / 72.0));
+        EXPECT_EQ(font.lfUnderline != 0, f.underline);
+        EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SendMessageW(about->HANDLE(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(LABEL(i)));
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 192)) << i;
+    }
+    DeleteDC(dc);
+}
+
+TEST_F(AboutBoxTest, LaysOutFromTheMeasuredTexts) {
+    const RECT icon = CHILD_RECT(CONTROL(about_ids::PICTURE1));
+    EXPECT_EQ(icon.left, PX(100));
+    EXPECT_EQ(icon.top, PX(100));
+    const RECT l0 = CHILD_RECT(LABEL(0)), l1 = CHILD_RECT(LABEL(1)), l2 = CHILD_RECT(LABEL(2)), l3 = CHILD_RECT(LABEL(3));
+    EXPECT_NEAR(l0.left, icon.right + PX(200), 1);  // the text column starts 200 right of the icon
+    EXPECT_EQ(l1.left, l0.left);
+    EXPECT_NEAR(l2.bottom, l1.bottom, 1);  // version text on the product name's bottom edge
+    EXPECT_NEAR(l2.left, l1.right + PX(100), 1);
+    EXPECT_NEAR(l3.top, l1.bottom + PX(400), 1);
+
+    const RECT client = CLIENT();
+    const int widest = std::max({l0.right, l2.right, l3.right});
+    EXPECT_NEAR(client.right, widest + PX(200), 1);
+    EXPECT_NEAR(l3.left + l3.right, client.right, 2);  // label 3 centred
+
+    const RECT b0 = CHILD_RECT(CONTROL(about_ids::COMMAND1_0)), b1 = CHILD_RECT(CONTROL(about_ids::COMMAND1_1));
+    EXPECT_EQ(b0.right - b0.left, PX(1215));
+    EXPECT_EQ(b0.bottom - b0.top, PX(375));
+    EXPECT_LT(b0.left, b1.left);  // "ID Copy" on the left
+    EXPECT_NEAR(b1.left - b0.right, PX(200), 1);
+    EXPECT_NEAR(b0.left + b1.right, client.right, 2);  // centred
+    EXPECT_EQ(b0.top, b1.top);
+    EXPECT_NEAR(b0.top, l3.bottom + PX(200), 1);
+    EXPECT_NEAR(client.bottom, b0.bottom + PX(400), 1);
+}
+
+TEST_F(AboutBoxTest, IsCentredOverTheMainWindowWithItsIcon) {
+    RECT main, own;
+    GetWindowRect(mf->HANDLE(), &main);
+    GetWindowRect(about->HANDLE(), &own);
+    // The main window is smaller, near the top: centred across, pushed down to 0 at most.
+    EXPECT_NEAR(own.left + own.right, main.left + main.right, 2);
+    EXPECT_NEAR(own.top + own.bottom, main.top + main.bottom, 2);
+    const LONG_PTR icon = GetClassLongPtrW(mf->HANDLE(), GCLP_HICON);
+    EXPECT_EQ(SendMessageW(about->HANDLE(), WM_GETICON, ICON_BIG, 0), icon);
+    EXPECT_EQ(SendMessageW(CONTROL(about_ids::PICTURE1), STM_GETICON, 0, 0), icon);
+}
+
+TEST_F(AboutBoxTest, StaysOnTheScreenNearItsEdges) {
+    const SIZE screen = SCREEN_PIXELS();
+    const struct {
+        int left, top;
+    } places[] = {{-200, -150}, {screen.cx - 100, screen.cy - 60}};
+    for (const auto& place : places) {
+        SetWindowPos(mf->HANDLE(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        AboutBox box(mf->HANDLE());
+        ASSERT_TRUE(box.LOAD());
+        RECT own;
+        GetWindowRect(box.HANDLE(), &own);
+        if (place.left < 0) {
+            EXPECT_EQ(own.left, 0);
+            EXPECT_EQ(own.top, 0);
+        } else {
+            EXPECT_EQ(own.right, screen.cx);
+            EXPECT_EQ(own.bottom, screen.cy);
+        }
+    }
+}
+
+TEST_F(AboutBoxTest, TabOrderStartsAtTheOkButton) {
+    HWND ok = CONTROL(about_ids::COMMAND1_1);
+    HWND copy = CONTROL(about_ids::COMMAND1_0);
+    HWND picture = CONTROL(about_ids::PICTURE1);
+    EXPECT_EQ(GetNextDlgTabItem(about->HANDLE(), ok, FALSE), copy);
+    EXPECT_EQ(GetNextDlgTabItem(about->HANDLE(), copy, FALSE), picture);
+    EXPECT_EQ(GetNextDlgTabItem(about->HANDLE(), picture, FALSE), ok);
+}
+
+TEST_F(AboutBoxTest, EnterEscAndTheOkButtonClose) {
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM key;
+    } ways[] = {{"Enter", WM_KEYDOWN, VK_RETURN}, {"Esc", WM_KEYDOWN, VK_ESCAPE}, {"button", BM_CLICK, 0}};
+    for (const auto& way : ways) {
+        AboutBox box(mf->HANDLE());
+        ASSERT_TRUE(box.LOAD());
+        HWND ok = GetDlgItem(box.HANDLE(), about_ids::COMMAND1_1);
+        // Queued before the modal loop starts, handled inside it as a key press or click.
+        PostMessageW(ok, way.message, way.key, 0);
+        box.SHOW_MODAL();
+        EXPECT_EQ(box.HANDLE(), nullptr) << way.what;
+        EXPECT_TRUE(IsWindowEnabled(mf->HANDLE())) << way.what;
+    }
+}
+
+TEST_F(AboutBoxTest, IdCopyAsksAndCopiesOnlyOnYes) {
+    const std::wstring contact = L"E-mail:kestrune@example.org";
+    test::SET_CLIPBOARD_TEXT(L"OLD");
+    {
+        DialogAnswerer box(test::PRESS_BUTTON(IDNO));
+        about->COMMAND1_CLICK(0);
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text, W(messages::COPY_PROMPT) + L"\r\n" + contact);
+        EXPECT_EQ(box.title, L"Kestrune");
+        EXPECT_TRUE(box.has_icon);
+        EXPECT_EQ(box.owner, about->HANDLE());
+    }
+    EXPECT_EQ(test::CLIPBOARD_TEXT(), L"OLD");
+    {
+        DialogAnswerer box(test::PRESS_BUTTON(IDYES));
+        SendMessageW(CONTROL(about_ids::COMMAND1_0), BM_CLICK, 0, 0);
+        ASSERT_TRUE(box.DONE());
+    }
+    EXPECT_EQ(test::CLIPBOARD_TEXT(), contact + L"\r\n");
+    EXPECT_EQ(about->TAG(), U16(contact + L"\r\n"));
+    EXPECT_TRUE(IsWindow(about->HANDLE()));  // the box stays open
+}
+
+TEST_F(AboutBoxTest, DoubleClicksOnTheLabels) {
+    const struct {
+        int label;
+        const wchar_t* message;  // nullptr: nothing is shown
+    } cases[] = {{2, L"Revision=17"}, {3, L"痛い。つつかないでください。"}, {0, nullptr}, {1, nullptr}};
+    for (const auto& c : cases) {
+        DialogAnswerer box(test::PRESS_BUTTON(IDOK), c.message ? 10000 : 500);
+        DBLCLICK_LABEL(c.label);
+        EXPECT_EQ(box.DONE(), c.message != nullptr) << c.label;
+        if (c.message) {
+            EXPECT_EQ(box.text, c.message);
+            EXPECT_FALSE(box.has_icon);  // style 0: no icon
+            EXPECT_EQ(box.title, L"Kestrune");
+        }
+    }
+}
+
+TEST_F(AboutBoxTest, MenuCommandOpensItModally) {
+    about.reset();
+    std::wstring caption;
+    bool main_disabled = false;
+    DialogAnswerer answer(
+        [&](HWND box) {
+            caption = WINDOW_TEXT(box);
+            main_disabled = !IsWindowEnabled(mf->HANDLE());
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        },
+        10000, about_ids::WINDOW_CLASS);
+    SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::HLP_ABOUT, 0), 0);
+    ASSERT_TRUE(answer.DONE());
+    EXPECT_EQ(caption, L"Kestrune" + W(u"について"));
+    EXPECT_TRUE(main_disabled);
+    EXPECT_TRUE(IsWindowEnabled(mf->HANDLE()));
+}
+
+}  // namespace
+}  // namespace kestrune
