@@ -24,20 +24,25 @@ void DD_RECEIVE(MainWindow& mf, UINT message, WPARAM first_parameter) {
         return;
     }
     HDROP drop = reinterpret_cast<HDROP>(first_parameter);
-    const std::uint32_t count = DRAG_QUERY_COUNT(drop);
-    const std::size_t needed = static_cast<std::size_t>(DD_COUNT) + count;
-    if (DD_LIST.size() < needed) DD_LIST.resize(needed);
-    for (std::uint32_t i = 0; i < count; ++i) DD_LIST[DD_COUNT + i] = DRAG_QUERY_FILE(drop, i);
-    DD_COUNT += static_cast<std::int32_t>(count);
+    std::vector<std::u16string> paths = DRAG_QUERY_FILES(drop);
+    const std::size_t first = static_cast<std::size_t>(DD_COUNT);
+    if (DD_LIST.size() < first + paths.size()) DD_LIST.resize(first + paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) DD_LIST[first + i] = std::move(paths[i]);
+    DD_COUNT += static_cast<std::int32_t>(paths.size());
     DD_FLUSH(mf);
     DRAG_FINISH(drop);
 }
 
 void DD_FLUSH(MainWindow& mf) {
+    // Nothing is painted until the flush ends, so the text box itself is
+    // given only the text that stays: with thousands of paths, setting each
+    // in turn would take seconds.
+    mf.HOLD_TEXT1(true);
     while (DD_COUNT != 0) {
         mf.DD_EXEC(DD_LIST[static_cast<std::size_t>(DD_COUNT - 1)]);
         --DD_COUNT;
     }
+    mf.HOLD_TEXT1(false);
     mf.WinMsg1.SET_MESSAGE0(DROP_MESSAGE);
 }
 

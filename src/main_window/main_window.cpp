@@ -217,12 +217,27 @@ void MainWindow::ON_COMMAND(int id, int notification) {
 HWND MainWindow::OWNER() const { return window_ && IsWindowVisible(window_) ? window_ : nullptr; }
 
 std::u16string MainWindow::TEXT1_TEXT() const {
+    if (held_text1_) return *held_text1_;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(text_)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(text_, text.data(), static_cast<int>(text.size()))));
     return U16(text);
 }
 
-void MainWindow::SET_TEXT1(const std::u16string& text) { SetWindowTextW(text_, WIDE(text).c_str()); }
+void MainWindow::SET_TEXT1(const std::u16string& text) {
+    if (holding_text1_) {
+        held_text1_ = text;
+    } else {
+        SetWindowTextW(text_, WIDE(text).c_str());
+    }
+}
+
+void MainWindow::HOLD_TEXT1(bool hold) {
+    holding_text1_ = hold;
+    if (hold || !held_text1_) return;
+    const std::u16string text = std::move(*held_text1_);
+    held_text1_.reset();
+    SET_TEXT1(text);
+}
 
 void MainWindow::SET_LABEL(const char16_t* caption) { SetWindowTextW(label_, WIDE(caption).c_str()); }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "core/main_form.h"
@@ -17,7 +18,7 @@ namespace kestrune {
 class MainWindow {
 public:
     explicit MainWindow(SettingsStore& settings);
-    ~MainWindow();
+    virtual ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -35,7 +36,10 @@ public:
     // Puts the text box's text on the clipboard; says so when it cannot.
     bool CP();
     // Shows a dropped path in the text box as it is.
-    void DD_EXEC(const std::u16string& FN);
+    virtual void DD_EXEC(const std::u16string& FN);
+    // While held, the text box's new texts are kept back; on release the
+    // last of them is set. Reads of the text see the kept text.
+    void HOLD_TEXT1(bool hold);
 
     // Closes the window the way the close box does: the settings are stored.
     void CLOSE();
@@ -80,6 +84,8 @@ private:
     HFONT font_ = nullptr;
     int dpi_ = 96;
     HWND focus_ = nullptr;  // the control to give the focus back to on activation
+    bool holding_text1_ = false;
+    std::optional<std::u16string> held_text1_;
 };
 
 // The window's outer top and left in twips as they stand at its design

@@ -25,11 +25,7 @@ int MESSAGE_LOOP(HWND window) {
 }  // namespace
 
 int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings) {
-    // The clipboard wants an owner window for the data it is given; a
-    // message-only window is never shown and costs next to nothing.
-    HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    const bool copied = PUT_CLIPBOARD_TEXT(owner, run.text);
-    if (owner) DestroyWindow(owner);
+    const bool copied = PUT_CLIPBOARD_TEXT(nullptr, run.text);
     if (!copied) MSG_BOX(nullptr, messages::CLIPBOARD_BUSY, MB_OK | MB_ICONEXCLAMATION);
     const bool stored = STORE_SETTINGS(settings, nullptr, DESIGN_OUTER_POSITION(), run.text);
     return copied && stored ? 0 : 1;

@@ -38,27 +38,26 @@ HDROP MAKE_DROP(const std::vector<std::wstring>& paths) {
     return static_cast<HDROP>(memory);
 }
 
-// Every text the text box is given, in order.
-std::vector<std::wstring> texts_set;
-WNDPROC text_box_procedure = nullptr;
-
-LRESULT CALLBACK RECORD_TEXTS(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_SETTEXT) texts_set.emplace_back(reinterpret_cast<const wchar_t*>(lparam));
-    return CallWindowProcW(text_box_procedure, window, message, wparam, lparam);
-}
+// The main window, recording every path handed to DD_EXEC in order.
+class RecordingMainWindow final : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    void DD_EXEC(const std::u16string& FN) override {
+        handed.push_back(WIDE(FN));
+        MainWindow::DD_EXEC(FN);
+    }
+    std::vector<std::wstring> handed;
+};
 
 class DropTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mf = std::make_unique<MainWindow>(settings);
+        mf = std::make_unique<RecordingMainWindow>(settings);
         ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
         mf->LOAD_NORMAL();
         mf->LOAD_COMMON_TAIL();  // ends with DD_START
         ShowWindow(mf->HANDLE(), SW_SHOWNORMAL);
         test::PUMP_MESSAGES();
-        texts_set.clear();
-        text_box_procedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(mf->Text1(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RECORD_TEXTS)));
     }
     void TearDown() override {
         mf.reset();
@@ -70,7 +69,7 @@ protected:
     std::wstring TEXT1_NOW() const { return WINDOW_TEXT(mf->Text1()); }
 
     test::MemorySettings settings;
-    std::unique_ptr<MainWindow> mf;
+    std::unique_ptr<RecordingMainWindow> mf;
 };
 
 TEST_F(DropTest, StartArmsTheHookOnTheWindow) {
@@ -98,7 +97,7 @@ TEST_F(DropTest, OneFileShowsExactlyAsGivenAndNothingElseChanges) {
 
 TEST_F(DropTest, PathsAreHandedOverLastFirstAndTheQueueEmpties) {
     DROP({L"C:\\A.TXT", L"C:\\B.TXT", L"C:\\C.TXT"});
-    EXPECT_EQ(texts_set, (std::vector<std::wstring>{L"C:\\C.TXT", L"C:\\B.TXT", L"C:\\A.TXT"}));
+    EXPECT_EQ(mf->handed, (std::vector<std::wstring>{L"C:\\C.TXT", L"C:\\B.TXT", L"C:\\A.TXT"}));
     EXPECT_EQ(TEXT1_NOW(), L"C:\\A.TXT");
     EXPECT_EQ(DD_COUNT, 0);
     EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);  // armed again
@@ -112,14 +111,14 @@ TEST_F(DropTest, PathsAreHandedOverLastFirstAndTheQueueEmpties) {
 }
 
 TEST_F(DropTest, LargeDropsAreHandledWhole) {
-    for (int count : {1002, 1003, 5000}) {
+    for (int count : {1002, 1003, 5000, 100000}) {
         std::vector<std::wstring> paths;
         for (int i = 0; i < count; ++i) paths.push_back(L"C:\\DROP\\FILE" + std::to_wstring(i) + L".TXT");
-        texts_set.clear();
+        mf->handed.clear();
         DROP(paths);
         EXPECT_EQ(TEXT1_NOW(), L"C:\\DROP\\FILE0.TXT") << count;
-        EXPECT_EQ(texts_set.size(), static_cast<std::size_t>(count));
-        EXPECT_EQ(texts_set.front(), paths.back());
+        EXPECT_EQ(mf->handed.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(mf->handed.front(), paths.back());
         EXPECT_EQ(DD_COUNT, 0);
         EXPECT_GE(DD_LIST.size(), static_cast<std::size_t>(count));
     }
@@ -131,6 +130,7 @@ TEST_F(DropTest, NamesOutsideTheCodePageAndLongPathsArriveWhole) {
     const std::wstring names[] = {
         L"C:\\Ä ą ß\\한글 文件 😀.txt",  // none of these is in code page 932
         long_path,
+        L"C:\\" + std::wstring(32000 - 10, L'z') + L"\\FILE.TXT",  // as long as Windows allows
         L"\\\\server\\share\\ファイル.txt",
     };
     for (const std::wstring& name : names) {

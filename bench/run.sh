@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Measures Kestrune and prints one table: whole-process start-up against floor
+# programs under the same Wine in one run (alternating, medians), the size of
+# KESTRUNE.EXE and what it imports, in-process drop and TEXT_SET timings, and
+# the core's micro-benchmarks. Not part of the tests.
+#
+#   bash bench/run.sh [ROUNDS]     (default 40 rounds per start-up measure)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+cd "$KESTRUNE_ROOT"
+rounds=${1:-40}
+
+install_missing "${KESTRUNE_PACKAGES[@]}" libbenchmark-dev
+build_preset mingw --target kestrune floor_copy floor_window launch_bench window_bench probe >/dev/null
+
+bin="$KESTRUNE_MINGW/bin"
+wine_environment
+wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"
+export WINEPREFIX="$KESTRUNE_MINGW/wineprefix-bench"
+rm -rf "$WINEPREFIX"
+cp -a "$KESTRUNE_MINGW/wineprefix" "$WINEPREFIX"
+trap 'wine_server_stop; xvfb_stop; rm -rf "$WINEPREFIX"' EXIT
+xvfb_start
+wine_server_start
+wine "$bin/probe.exe" keepalive </dev/null >/dev/null 2>&1 &
+
+# launch_bench prints: median q1 q3 of A, median q1 q3 of B, ratio A/B.
+start_up() {
+  (cd "$bin" && wine launch_bench.exe "$@")
+}
+read -r e_med e_q1 e_q3 f_med f_q1 f_q3 e_ratio < <(start_up exit "$rounds" 'KESTRUNE.EXE /fe C:\x\y.txt' 'floor_copy.exe C:\X\Y.TXT')
+read -r w_med w_q1 w_q3 g_med g_q1 g_q3 w_ratio < <(start_up window "$rounds" 'KESTRUNE.EXE' 'floor_window.exe')
+
+size=$(stat -c %s "$bin/KESTRUNE.EXE")
+imports=$(x86_64-w64-mingw32-objdump -p "$bin/KESTRUNE.EXE" | awk '/DLL Name:/{print $3}' | sort -f | tr '\n' ' ')
+# Windows' own DLLs, as shipped with every Windows since 7.
+own='^(ADVAPI32|COMCTL32|COMDLG32|GDI32|KERNEL32|MSVCRT|SHELL32|USER32)\.DLL$'
+foreign=$(for d in $imports; do echo "$d" | tr a-z A-Z | grep -Evq "$own" && echo "$d"; done | tr '\n' ' ')
+
+median_of() {  # median of the second column of 5 runs of window_bench
+  for _ in 1 2 3 4 5; do (cd "$bin" && wine window_bench.exe "$@") | cut -f2; done | sort -n | sed -n 3p
+}
+drop_ms=$(median_of drop 100000)
+text_set_ms=$(median_of text_set 32767)
+
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN{print (v <= t) ? "yes" : "no"}'; }
+echo
+echo "Kestrune benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, $(wine --version), $rounds rounds"
+echo
+echo "| Measure | Kestrune | Floor | Ratio or value | Target | Met |"
+echo "|---|---|---|---|---|---|"
+echo "| Copy-and-exit run, \`/fe C:\\x\\y.txt\` (median ms, q1-q3) | $e_med ($e_q1-$e_q3) | $f_med ($f_q1-$f_q3) | $e_ratio | ≤ 1.10 | $(verdict "$e_ratio" 1.10) |"
+echo "| Normal start until the window is visible (median ms, q1-q3) | $w_med ($w_q1-$w_q3) | $g_med ($g_q1-$g_q3) | $w_ratio | ≤ 1.15 | $(verdict "$w_ratio" 1.15) |"
+echo "| Size of KESTRUNE.EXE (KB) | $((size / 1024)) | | | ≤ 400 | $(verdict $((size / 1024)) 400) |"
+echo "| DLLs imported | ${imports% } | | | Windows' own only | $([ -z "${foreign// }" ] && echo yes || echo "no: $foreign") |"
+echo "| Drop of 100,000 paths until the text box shows the first (ms, median of 5) | $drop_ms | | | < 1000 | $(verdict "$drop_ms" 999.9) |"
+echo "| TEXT_SET on a 32,767-character path (ms, median of 5) | $text_set_ms | | | | |"
+echo
+if [ -f "$KESTRUNE_ROOT/bench/core.sh" ]; then
+  echo "Core, natively (Google Benchmark):"
+  echo
+  bash "$KESTRUNE_ROOT/bench/core.sh"
+fi

@@ -1,0 +1,107 @@
+// launch_bench.exe MODE ROUNDS "COMMAND A" "COMMAND B"
+//
+// Starts the two command lines alternately, ROUNDS times each, from inside
+// Wine (so Wine's own launcher is not in the figures), and prints the median
+// and the quartiles of each and the ratio of the medians, tab-separated:
+//   MODE exit:    from CreateProcess until the process has ended
+//   MODE window:  from CreateProcess until it shows a visible top-level
+//                 window; then the window is closed (not timed)
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NOW_MS() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK FIND_VISIBLE(HWND window, LPARAM search_address) {
+    auto* search = reinterpret_cast<Search*>(search_address);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search->process && IsWindowVisible(window)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// One start; the time in milliseconds, or a negative value on failure.
+double TIME_ONE(const std::wstring& command, bool until_window) {
+    std::wstring line = command;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    const double start = NOW_MS();
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) return -1;
+    double elapsed = -1;
+    if (until_window) {
+        Search search{info.dwProcessId, nullptr};
+        while (NOW_MS() - start < 20000) {
+            EnumWindows(FIND_VISIBLE, reinterpret_cast<LPARAM>(&search));
+            if (search.found) {
+                elapsed = NOW_MS() - start;
+                break;
+            }
+            if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) break;
+        }
+        if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+    } else {
+        if (WaitForSingleObject(info.hProcess, 20000) == WAIT_OBJECT_0) elapsed = NOW_MS() - start;
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return elapsed;
+}
+
+double QUANTILE(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const double at = q * static_cast<double>(values.size() - 1);
+    const std::size_t low = static_cast<std::size_t>(at);
+    const std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 5) {
+        std::fwprintf(stderr, L"usage: launch_bench exit|window ROUNDS \"COMMAND A\" \"COMMAND B\"\n");
+        return 64;
+    }
+    const bool until_window = std::wstring(argv[1]) == L"window";
+    const int rounds = _wtoi(argv[2]);
+    std::vector<double> a, b;
+    TIME_ONE(argv[3], until_window);  // warm the file cache and Wine's services
+    TIME_ONE(argv[4], until_window);
+    for (int i = 0; i < rounds; ++i) {
+        const double ta = TIME_ONE(argv[3], until_window);
+        const double tb = TIME_ONE(argv[4], until_window);
+        if (ta < 0 || tb < 0) {
+            std::fwprintf(stderr, L"a run failed (round %d)\n", i);
+            return 1;
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+    }
+    std::printf("%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.3f\n", QUANTILE(a, 0.5), QUANTILE(a, 0.25), QUANTILE(a, 0.75),
+                QUANTILE(b, 0.5), QUANTILE(b, 0.25), QUANTILE(b, 0.75), QUANTILE(a, 0.5) / QUANTILE(b, 0.5));
+    return 0;
+}

@@ -1,0 +1,85 @@
+// window_bench.exe: in-process figures for the main window, printed as
+// tab-separated lines "what<TAB>milliseconds":
+//   drop N       a drop of N paths, from WM_DROPFILES until the text box shows the first
+//   text_set N   TEXT_SET on an N-character path
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "main_window/main_window.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+class NoSettings final : public kestrune::SettingsStore {
+public:
+    std::u16string GET_SETTING(std::u16string_view, std::u16string_view fallback) override {
+        return std::u16string(fallback);
+    }
+    DWORD SAVE_SETTING(std::u16string_view, std::u16string_view) override { return ERROR_SUCCESS; }
+};
+
+double NOW_MS() {
+    LARGE_INTEGER frequency, counter;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+HDROP MAKE_DROP(int count) {
+    std::vector<std::wstring> paths;
+    std::size_t chars = 1;
+    for (int i = 0; i < count; ++i) {
+        paths.push_back(L"C:\\Users\\Public\\Documents\\Drop\\File number " + std::to_wstring(i) + L".txt");
+        chars += paths.back().size() + 1;
+    }
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto* list = reinterpret_cast<wchar_t*>(header + 1);
+    for (const std::wstring& path : paths) {
+        std::copy(path.begin(), path.end(), list);
+        list += path.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring what = argc > 1 ? argv[1] : L"drop";
+    const int count = argc > 2 ? _wtoi(argv[2]) : 100000;
+    NoSettings settings;
+    kestrune::MainWindow mf(settings);
+    if (!mf.CREATE(GetModuleHandleW(nullptr))) return 1;
+    mf.LOAD_NORMAL();
+    mf.LOAD_COMMON_TAIL();
+    ShowWindow(mf.HANDLE(), SW_SHOWNORMAL);
+    UpdateWindow(mf.HANDLE());
+
+    double elapsed = 0;
+    if (what == L"drop") {
+        HDROP drop = MAKE_DROP(count);
+        const double start = NOW_MS();
+        SendMessageW(mf.HANDLE(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+        UpdateWindow(mf.HANDLE());
+        elapsed = NOW_MS() - start;
+        wchar_t first[128] = {};
+        GetWindowTextW(mf.Text1(), first, 128);
+        if (std::wstring(first).find(L"File number 0.txt") == std::wstring::npos) return 2;
+    } else {
+        mf.CommonDialog1.FileName = u"c:\\" + std::u16string(static_cast<std::size_t>(count) - 9, u'a') + u"\\b.txt";
+        const double start = NOW_MS();
+        mf.TEXT_SET();
+        UpdateWindow(mf.HANDLE());
+        elapsed = NOW_MS() - start;
+        if (GetWindowTextLengthW(mf.Text1()) != count) return 2;
+    }
+    std::printf("%ls %d\t%.1f\n", what.c_str(), count, elapsed);
+    return 0;
+}
