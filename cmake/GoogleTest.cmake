@@ -1,7 +1,8 @@
 # GoogleTest from source, so that the native and the cross build use the same
 # framework. Debian's googletest package puts the sources in /usr/src; on other
 # machines (Windows, for instance) it is fetched once.
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+# The runtime follows CMAKE_MSVC_RUNTIME_LIBRARY: static, like the program.
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 

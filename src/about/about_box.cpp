@@ -10,6 +10,7 @@
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
+#include "platform/window_class.h"
 
 namespace kestrune {
 
@@ -45,18 +46,6 @@ SIZE ICON_PIXELS(HICON icon) {
     return size;
 }
 
-bool REGISTER_CLASS(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW window_class{};
-    if (GetClassInfoExW(instance, about_ids::WINDOW_CLASS, &window_class)) return true;
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = about_ids::WINDOW_CLASS;
-    return RegisterClassExW(&window_class) != 0;
-}
-
 }  // namespace
 
 std::u16string CONTACT_LINE() { return std::u16string(messages::CONTACT_PREFIX) + u"" KESTRUNE_CONTACT_ADDRESS; }
@@ -76,7 +65,7 @@ void AboutBox::SHOW() {
 
 bool AboutBox::LOAD() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!REGISTER_CLASS(instance, WND_PROC)) return false;
+    if (!REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, WND_PROC)) return false;
     dpi_ = WINDOW_DPI(main_);
     const auto PX = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
     const RECT client{PX(DESIGN_CLIENT.left), PX(DESIGN_CLIENT.top), PX(DESIGN_CLIENT.left + DESIGN_CLIENT.width),

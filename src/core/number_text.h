@@ -13,8 +13,9 @@ namespace kestrune {
 double TEXT_TO_NUMBER(std::u16string_view text);
 
 // The decimal text of `value`: plain digits for whole numbers (a leading "-"
-// when negative, no point, no exponent), otherwise the fixed-point text with
-// the fewest decimals that reads back as the same single-precision value.
+// when negative, no point, no exponent), otherwise the value rounded
+// correctly to the fewest decimals that read back as the same
+// single-precision value, in fixed-point notation.
 // "NaN", "Infinity" and "-Infinity" for the values that are no numbers.
 std::u16string NUMBER_TO_TEXT(float value);
 

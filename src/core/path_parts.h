@@ -21,7 +21,7 @@ extern PATH_PARTS PARTS;
 void PATH_SPLIT(std::u16string& path);
 
 // DRIVE, DIR, "\", FNAME and EXT of `parts`. For every path that holds a "\"
-// this gives back the upper-cased path exactly.
+// after its drive this gives back the upper-cased path exactly.
 std::u16string FULL_PATH(const PATH_PARTS& parts = PARTS);
 
 // DRIVE and DIR of `parts`: the path cut before its last "\".

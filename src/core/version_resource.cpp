@@ -56,8 +56,10 @@ public:
     }
 
     std::u16string TEXT(const Block& block) const {
+        // A value typed binary counts its length in bytes, not characters.
+        const std::size_t chars = block.text ? block.value_length : block.value_length / 2;
         std::u16string text;
-        for (std::size_t i = 0; i < block.value_length; ++i) {
+        for (std::size_t i = 0; i < chars; ++i) {
             const char16_t c = WORD_AT(block.value + 2 * i);
             if (c == 0) break;
             text += c;

@@ -2,13 +2,11 @@
 
 #include <windowsx.h>
 
-#include <vector>
 
 #include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
 #include "core/messages.h"
-#include "core/number_text.h"
 #include "core/path_parts.h"
 #include "main_window/drop_files.h"
 #include "main_window/main_window_ids.h"
@@ -19,6 +17,7 @@
 #include "platform/shell_drop.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
+#include "platform/window_class.h"
 
 namespace kestrune {
 
@@ -54,22 +53,6 @@ HMENU CREATE_MENU_BAR() {
     return menu;
 }
 
-bool REGISTER_CLASS(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW window_class{};
-    if (GetClassInfoExW(instance, ids::MAIN_WINDOW_CLASS, &window_class)) return true;
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE));
-    window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE), IMAGE_ICON,
-                                                         GetSystemMetrics(SM_CXSMICON),
-                                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = ids::MAIN_WINDOW_CLASS;
-    return RegisterClassExW(&window_class) != 0;
-}
-
 }  // namespace
 
 WINDOW_POSITION DESIGN_OUTER_POSITION() {
@@ -86,7 +69,11 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::CREATE(HINSTANCE instance) {
-    if (!REGISTER_CLASS(instance, WND_PROC)) return false;
+    HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE));
+    HICON small_icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE), IMAGE_ICON,
+                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                     LR_DEFAULTCOLOR));
+    if (!REGISTER_WINDOW_CLASS(instance, ids::MAIN_WINDOW_CLASS, WND_PROC, icon, small_icon)) return false;
     dpi_ = WINDOW_DPI(nullptr);
     menu_ = CREATE_MENU_BAR();
     if (!menu_) return false;

@@ -90,6 +90,25 @@ TEST(VersionResource, RejectsDamagedBlocksWithoutReadingPastThem) {
         std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
         EXPECT_FALSE(PARSE_VERSION_RESOURCE(cut.data(), cut.size())) << size;
     }
+    // A string entry typed binary counts its value in bytes: four bytes are
+    // two characters, not four, and nothing past the entry is read.
+    BlockWriter w;
+    const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
+    w.DWORD(0xFEEF04BD);
+    for (int i = 0; i < 12; ++i) w.DWORD(0);
+    const std::size_t info = w.BEGIN(u"StringFileInfo", 0, true);
+    const std::size_t table = w.BEGIN(u"041104B0", 0, true);
+    const std::size_t entry = w.BEGIN(u"A", 4, false);
+    w.WORD(u'B');
+    w.WORD(u'C');
+    w.END(entry);
+    w.END(table);
+    w.END(info);
+    w.END(root);
+    const std::optional<VERSION_DATA> binary = PARSE_VERSION_RESOURCE(w.bytes.data(), w.bytes.size());
+    ASSERT_TRUE(binary);
+    EXPECT_EQ(binary->STRING(u"A"), u"BC");
+
     std::vector<std::uint8_t> bad_signature = good;
     bad_signature[40] ^= 0xFF;
     EXPECT_FALSE(PARSE_VERSION_RESOURCE(bad_signature.data(), bad_signature.size()));

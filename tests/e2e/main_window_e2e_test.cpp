@@ -3,6 +3,7 @@
 // registry from this process.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "kestrune_process.h"

@@ -1,0 +1,20 @@
+#include "platform/window_class.h"
+
+namespace kestrune {
+
+bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
+                           HICON small_icon) {
+    WNDCLASSEXW window_class{};
+    if (GetClassInfoExW(instance, name, &window_class)) return true;
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = icon;
+    window_class.hIconSm = small_icon;
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = name;
+    return RegisterClassExW(&window_class) != 0;
+}
+
+}  // namespace kestrune
