@@ -4,14 +4,24 @@ namespace kestrune {
 
 namespace {
 
-// Lower-case letters whose upper-case partner is `c - 1` in ranges where
-// upper and lower case alternate (Latin Extended-A).
-bool IS_ALTERNATING_LOWER(char16_t c) {
-    if (c >= 0x0100 && c <= 0x0137) return (c & 1) == 1;
-    if (c >= 0x0139 && c <= 0x0148) return (c & 1) == 0;
-    if (c >= 0x014A && c <= 0x0177) return (c & 1) == 1;
-    return c == 0x017A || c == 0x017C || c == 0x017E;
-}
+// In these ranges upper and lower case alternate: the lower-case letter
+// follows its upper-case partner. `odd_lower` says which of the pair is lower.
+struct AlternatingRange {
+    char16_t first, last;
+    bool odd_lower;
+};
+
+constexpr AlternatingRange ALTERNATING[] = {
+    {0x0100, 0x012F, true},   // Latin Extended-A: Ā ā ... Į į
+    {0x0132, 0x0137, true},   // Ĳ ĳ ... Ķ ķ (İ and ı are no pair)
+    {0x0139, 0x0148, false},  // Ĺ ĺ ... Ň ň
+    {0x014A, 0x0177, true},   // Ŋ ŋ ... Ŷ ŷ
+    {0x0179, 0x017E, false},  // Ź ź ... Ž ž
+    {0x0460, 0x0481, true},   // Cyrillic: Ѡ ѡ ... Ҁ ҁ
+    {0x048A, 0x04BF, true},   // Ҋ ҋ ... Ҿ ҿ, Ґ ґ among them
+    {0x04C1, 0x04CE, false},  // Ӂ ӂ ... Ӎ ӎ
+    {0x04D0, 0x04FF, true},   // Ӑ ӑ ... Ӿ ӿ
+};
 
 }  // namespace
 
@@ -21,13 +31,23 @@ char16_t UPPER_CHAR(char16_t c) {
     // Latin-1: à-þ except the division sign; ÿ has its partner in Latin Extended-A.
     if (c <= 0x00FE) return c == 0x00F7 ? c : static_cast<char16_t>(c - 0x20);
     if (c == 0x00FF) return 0x0178;
-    if (IS_ALTERNATING_LOWER(c)) return static_cast<char16_t>(c - 1);
-    // Greek: α-ω except final sigma, which becomes Σ like σ.
+    if (c == 0x0131) return u'I';  // dotless ı
+    for (const AlternatingRange& range : ALTERNATING) {
+        if (c >= range.first && c <= range.last) {
+            return ((c & 1) == 1) == range.odd_lower ? static_cast<char16_t>(c - 1) : c;
+        }
+    }
+    // Greek: α-ω (final ς becomes Σ like σ) and the letters with tonos or dialytika.
     if (c == 0x03C2) return 0x03A3;
-    if (c >= 0x03B1 && c <= 0x03C9) return static_cast<char16_t>(c - 0x20);
-    // Cyrillic: а-я and ѐ-џ.
+    if (c >= 0x03B1 && c <= 0x03CB) return static_cast<char16_t>(c - 0x20);
+    if (c == 0x03AC) return 0x0386;
+    if (c >= 0x03AD && c <= 0x03AF) return static_cast<char16_t>(c - 0x25);
+    if (c == 0x03CC) return 0x038C;
+    if (c == 0x03CD || c == 0x03CE) return static_cast<char16_t>(c - 0x3F);
+    // Cyrillic: а-я and ѐ-џ; ӏ has its partner before the alternating pairs.
     if (c >= 0x0430 && c <= 0x044F) return static_cast<char16_t>(c - 0x20);
     if (c >= 0x0450 && c <= 0x045F) return static_cast<char16_t>(c - 0x50);
+    if (c == 0x04CF) return 0x04C0;
     // Full-width ａ-ｚ, as typed with a Japanese input method.
     if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<char16_t>(c - 0x20);
     return c;

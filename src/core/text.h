@@ -12,9 +12,10 @@
 namespace kestrune {
 
 // One upper-casing rule for every place that upper-cases: a-z, full-width
-// letters, and the lower-case letters of Latin-1, Latin Extended-A, Greek and
-// Cyrillic. Everything else, surrogates included, is left as it is, so the
-// length of a text never changes.
+// ａ-ｚ, and the lower-case letters of Latin-1, Latin Extended-A, Greek
+// (U+0370-03FF) and Cyrillic (U+0400-04FF) that have a single upper-case
+// partner, as Unicode pairs them (dotless ı becomes I). Everything else,
+// surrogates included, is left as it is, so a text never changes length.
 char16_t UPPER_CHAR(char16_t c);
 std::u16string UPPER_TEXT(std::u16string_view text);
 

@@ -19,8 +19,11 @@ TEST(UpperText, ChangesLettersAndNothingElse) {
         {u"àéîõüþÿ", u"ÀÉÎÕÜÞŸ"},              // Latin-1
         {u"÷ßµ", u"÷ßµ"},                      // no single upper-case partner
         {u"āčďěłńőšžż", u"ĀČĎĚŁŃŐŠŽŻ"},        // Latin Extended-A
-        {u"αβωσς", u"ΑΒΩΣΣ"},                 // Greek, final sigma too
+        {u"ıiĳ", u"IIĲ"},                      // dotless ı is no partner of İ
+        {u"αβωσςάέήίόύώϊϋ", u"ΑΒΩΣΣΆΈΉΊΌΎΏΪΫ"},  // Greek, final sigma and accents too
+        {u"ΐΰ", u"ΐΰ"},                        // no single upper-case partner
         {u"абвяёђџ", u"АБВЯЁЂЏ"},              // Cyrillic
+        {u"ґѣӏӂӑӿ", u"ҐѢӀӁӐӾ"},                // Ukrainian ґ and the extended letters
         {u"ファイルｶﾀｶﾅ日本", u"ファイルｶﾀｶﾅ日本"},  // no case
         {u"𠀋\xD800", u"𠀋\xD800"},            // surrogates untouched, even unpaired
     };
