@@ -35,7 +35,7 @@ size=$(stat -c %s "$bin/KESTRUNE.EXE")
 imports=$(x86_64-w64-mingw32-objdump -p "$bin/KESTRUNE.EXE" | awk '/DLL Name:/{print $3}' | sort -f | tr '\n' ' ')
 # Windows' own DLLs, as shipped with every Windows since 7.
 own='^(ADVAPI32|COMCTL32|COMDLG32|GDI32|KERNEL32|MSVCRT|SHELL32|USER32)\.DLL$'
-foreign=$(for d in $imports; do echo "$d" | tr a-z A-Z | grep -Evq "$own" && echo "$d"; done | tr '\n' ' ')
+foreign=$(for d in $imports; do echo "$d" | tr a-z A-Z | grep -Eq "$own" || echo "$d"; done | tr '\n' ' ')
 
 median_of() {  # median of the second column of 5 runs of window_bench
   for _ in 1 2 3 4 5; do (cd "$bin" && wine window_bench.exe "$@") | cut -f2; done | sort -n | sed -n 3p

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native core tests, then the
-# Windows tests and the end-to-end tests under Wine in a private Xvfb, with a
-# fresh copy of the Wine prefix. Xvfb and the wineserver are stopped on exit,
-# whatever happens.
+# Builds everything and runs every test: the native core tests, a brief run
+# of each fuzz target, then the Windows tests and the end-to-end tests under
+# Wine in a private Xvfb, with a fresh copy of the Wine prefix. Xvfb and the
+# wineserver are stopped on exit, whatever happens.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
@@ -13,6 +13,9 @@ build_preset mingw
 
 log "native tests"
 ctest --preset native
+
+log "fuzzing each target briefly"
+bash fuzz/run-brief.sh 5
 
 wine_environment
 wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"

@@ -42,14 +42,18 @@ BOOL CALLBACK FIND_VISIBLE(HWND window, LPARAM search_address) {
     return TRUE;
 }
 
-// One start; the time in milliseconds, or a negative value on failure.
+// One start; the time in milliseconds, or a negative value on failure,
+// which is described on stderr.
 double TIME_ONE(const std::wstring& command, bool until_window) {
     std::wstring line = command;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     const double start = NOW_MS();
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) return -1;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+        std::fwprintf(stderr, L"%ls: could not start (error %lu)\n", command.c_str(), GetLastError());
+        return -1;
+    }
     double elapsed = -1;
     if (until_window) {
         Search search{info.dwProcessId, nullptr};
@@ -61,10 +65,21 @@ double TIME_ONE(const std::wstring& command, bool until_window) {
             }
             if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) break;
         }
-        if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
+        if (search.found) {
+            PostMessageW(search.found, WM_CLOSE, 0, 0);
+        } else {
+            DWORD code = 0;
+            GetExitCodeProcess(info.hProcess, &code);
+            std::fwprintf(stderr, L"%ls: no window shown (exit code %lu)\n", command.c_str(), code);
+        }
         if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
     } else {
-        if (WaitForSingleObject(info.hProcess, 20000) == WAIT_OBJECT_0) elapsed = NOW_MS() - start;
+        if (WaitForSingleObject(info.hProcess, 20000) == WAIT_OBJECT_0) {
+            elapsed = NOW_MS() - start;
+        } else {
+            std::fwprintf(stderr, L"%ls: still running after 20 s\n", command.c_str());
+            TerminateProcess(info.hProcess, 1);
+        }
     }
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);

@@ -5,51 +5,14 @@
 #include <vector>
 
 #include "u16_print.h"
+#include "version_block_writer.h"
 
 namespace kestrune {
 namespace {
 
-// Writes version blocks the way resource compilers lay them out.
-class BlockWriter {
-public:
-    std::size_t BEGIN(const std::u16string& key, std::uint16_t value_length, bool text) {
-        const std::size_t start = bytes.size();
-        WORD(0);
-        WORD(value_length);
-        WORD(text ? 1 : 0);
-        for (char16_t c : key) WORD(c);
-        WORD(0);
-        ALIGN();
-        return start;
-    }
-    void END(std::size_t start) {
-        const std::size_t length = bytes.size() - start;
-        bytes[start] = static_cast<std::uint8_t>(length & 0xFF);
-        bytes[start + 1] = static_cast<std::uint8_t>(length >> 8);
-        ALIGN();
-    }
-    void STRING(const std::u16string& key, const std::u16string& value) {
-        const std::size_t start = BEGIN(key, static_cast<std::uint16_t>(value.size() + 1), true);
-        for (char16_t c : value) WORD(c);
-        WORD(0);
-        END(start);
-    }
-    void WORD(std::uint32_t w) {
-        bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>((w >> 8) & 0xFF));
-    }
-    void DWORD(std::uint32_t d) {
-        WORD(d & 0xFFFF);
-        WORD(d >> 16);
-    }
-    void ALIGN() {
-        while (bytes.size() % 4) bytes.push_back(0);
-    }
-    std::vector<std::uint8_t> bytes;
-};
 
 std::vector<std::uint8_t> SAMPLE() {
-    BlockWriter w;
+    VersionBlockWriter w;
     const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
     w.DWORD(0xFEEF04BD);
     w.DWORD(0x00010000);
@@ -92,7 +55,7 @@ TEST(VersionResource, RejectsDamagedBlocksWithoutReadingPastThem) {
     }
     // A string entry typed binary counts its value in bytes: four bytes are
     // two characters, not four, and nothing past the entry is read.
-    BlockWriter w;
+    VersionBlockWriter w;
     const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
     w.DWORD(0xFEEF04BD);
     for (int i = 0; i < 12; ++i) w.DWORD(0);

@@ -1,0 +1,91 @@
+// How the path split and the switch parsing grow with the length of their
+// input, from a short name to the longest path Windows accepts (32,767 code
+// units). Both should stay linear: a quadratic step would show in the fitted
+// complexity long before a user noticed it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "core/path_parts.h"
+#include "core/switches.h"
+
+namespace {
+
+using namespace kestrune;
+
+// Folders as a user's paths hold them: mixed case to upper-case, a dotted
+// name, a Japanese one.
+const std::u16string FOLDERS[] = {u"\\Users",          u"\\Public",   u"\\Documents",   u"\\Projects",
+                                  u"\\日本語フォルダ", u"\\Kestrune", u"\\archive.v2.1"};
+
+// A path of exactly `length` code units (at least 3): folders, then a file
+// name with an extension; a short length gets a short name in the root.
+std::u16string REALISTIC_PATH(std::size_t length) {
+    const std::u16string name = u"\\Report-2026.txt";
+    std::u16string path = u"c:";
+    for (std::size_t i = 0; path.size() + FOLDERS[i % std::size(FOLDERS)].size() + name.size() <= length; ++i) {
+        path += FOLDERS[i % std::size(FOLDERS)];
+    }
+    std::size_t room = length - std::min(length, path.size() + name.size());
+    if (room >= 2) {
+        path += u'\\';
+        --room;
+    }
+    path.append(room, u'x');
+    path += name;
+    if (path.size() > length) {
+        path = length >= 8 ? u"c:\\" + std::u16string(length - 7, u'r') + u".txt"
+                           : u"c:\\" + std::u16string(length - 3, u'r');
+    }
+    return path;
+}
+
+void FINISH(benchmark::State& state, std::size_t length) {
+    state.SetComplexityN(static_cast<std::int64_t>(length));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length * sizeof(char16_t)));
+}
+
+// What a file chosen in the dialog goes through: the split, which
+// upper-cases the caller's text, then the full path and the folder.
+void PathSplitAndCompose(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::u16string original = REALISTIC_PATH(length);
+    if (original.size() != length) state.SkipWithError("the path has the wrong length");
+    for (auto _ : state) {
+        std::u16string path = original;  // the split works in place: every call starts from the same text
+        PATH_SPLIT(path);
+        std::u16string full = FULL_PATH();
+        std::u16string folder = FOLDER_PATH();
+        benchmark::DoNotOptimize(full.data());
+        benchmark::DoNotOptimize(folder.data());
+        benchmark::ClobberMemory();
+    }
+    FINISH(state, length);
+}
+
+// A command tail as the help text shows it: switches, one space, the path.
+void SwitchParse(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::u16string tail = u"/pe " + REALISTIC_PATH(length - 4);
+    if (tail.size() != length) state.SkipWithError("the tail has the wrong length");
+    for (auto _ : state) {
+        SWITCHES switches = SWITCH_PARSE(tail);
+        benchmark::DoNotOptimize(switches.FILE_TEXT.data());
+        benchmark::DoNotOptimize(switches.P_POS);
+        benchmark::ClobberMemory();
+    }
+    FINISH(state, length);
+}
+
+// 10, 16, 64, ..., 16384 and 32767 itself, the longest path Windows takes.
+BENCHMARK(PathSplitAndCompose)->RangeMultiplier(4)->Range(10, 32767)->Complexity(benchmark::oN);
+BENCHMARK(SwitchParse)->RangeMultiplier(4)->Range(10, 32767)->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+// SWITCH_PARSE, SWITCHES_CONFLICT and PLAN_COMMAND_LINE_RUN on any command
+// tail of UTF-16 code units.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/main_form.h"
+#include "core/messages.h"
+#include "core/switches.h"
+#include "core/text.h"
+#include "fuzz_support.h"
+#include "path_reference.h"
+
+using namespace kestrune;
+using namespace kestrune::fuzz;
+
+namespace {
+
+std::string SHOW_SWITCHES(const SWITCHES& s) {
+    return "E_POS=" + std::to_string(s.E_POS) + " P_POS=" + std::to_string(s.P_POS) +
+           " F_POS=" + std::to_string(s.F_POS) + " FILE_TEXT=" + SHOW(s.FILE_TEXT);
+}
+
+// 1-based, 0 when absent: the convention of switches.h.
+std::int32_t FIRST(const std::u16string& group, char16_t letter) {
+    const std::size_t at = group.find(letter);
+    return at == std::u16string::npos ? 0 : static_cast<std::int32_t>(at + 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::u16string tail = UNITS(data, size);
+    const std::u16string upper = UPPER_TEXT(tail);
+
+    const SWITCHES s = SWITCH_PARSE(tail);
+    const auto about = [&] { return "tail: " + SHOW(tail) + "\nparsed: " + SHOW_SWITCHES(s); };
+
+    KESTRUNE_CHECK(s.FILE_TEXT.size() <= upper.size() &&
+                       upper.compare(upper.size() - s.FILE_TEXT.size(), s.FILE_TEXT.size(), s.FILE_TEXT) == 0,
+                   about() + "\nFILE_TEXT is no suffix of " + SHOW(upper));
+
+    const std::size_t slash = upper.find(u'/');
+    if (slash == std::u16string::npos) {
+        KESTRUNE_CHECK(s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0, about());
+        KESTRUNE_CHECK(s.FILE_TEXT == upper, about());
+    } else {
+        // The group: after the first "/" up to the first space after it, or
+        // to the end, where nothing is left for the file text.
+        const std::size_t space = upper.find(u' ', slash + 1);
+        const std::size_t end = space == std::u16string::npos ? upper.size() : space;
+        const std::u16string group = upper.substr(slash + 1, end - slash - 1);
+        const std::u16string file_text = space == std::u16string::npos ? u"" : upper.substr(space + 1);
+        const auto grouped = [&] { return about() + "\ngroup: " + SHOW(group); };
+        KESTRUNE_CHECK(s.FILE_TEXT == file_text, grouped() + "\nexpected FILE_TEXT: " + SHOW(file_text));
+        const struct {
+            std::int32_t position;
+            char16_t letter;
+        } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'}};
+        for (const auto& [position, letter] : found) {
+            KESTRUNE_CHECK(position >= 0 && static_cast<std::size_t>(position) <= group.size(), grouped());
+            if (position > 0) {
+                // Inside the group of the upper-cased tail, on the letter itself.
+                KESTRUNE_CHECK(upper[slash + static_cast<std::size_t>(position)] == letter, grouped());
+            }
+            KESTRUNE_CHECK(position == FIRST(group, letter), grouped());
+        }
+    }
+    KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == (s.P_POS != 0 && s.F_POS != 0), about());
+
+    // What a start with this tail does up to the copy. The parts come from
+    // the reference split, not from PATH_SPLIT, so that this stands on its own.
+    const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(tail);
+    const auto planned = [&] {
+        return about() + "\nrun: conflict=" + std::to_string(run.conflict) +
+               " check=" + std::to_string(run.check_value) + " file_name=" + SHOW(run.file_name) +
+               " init_dir=" + SHOW(run.init_dir) + " text=" + SHOW(run.text) + " copies=" + std::to_string(run.copies) +
+               " ends=" + std::to_string(run.ends);
+    };
+    KESTRUNE_CHECK(run.switches.E_POS == s.E_POS && run.switches.P_POS == s.P_POS && run.switches.F_POS == s.F_POS &&
+                       run.switches.FILE_TEXT == s.FILE_TEXT,
+                   planned());
+    KESTRUNE_CHECK(run.conflict == SWITCHES_CONFLICT(s), planned());
+    if (run.conflict) {
+        // The message only: nothing copied, nothing ended, no text.
+        KESTRUNE_CHECK(!run.copies && !run.ends && run.text.empty() && run.file_name.empty(), planned());
+        return 0;
+    }
+    KESTRUNE_CHECK(run.copies, planned());
+    KESTRUNE_CHECK(run.ends == (s.E_POS != 0), planned());
+    KESTRUNE_CHECK(run.check_value == (s.P_POS != 0 ? 1 : 0), planned());
+    KESTRUNE_CHECK(run.file_name == s.FILE_TEXT, planned());
+    if (s.FILE_TEXT.empty()) {
+        KESTRUNE_CHECK(run.text.empty() && run.init_dir.empty(), planned());
+        KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_FILE_NAME), planned());
+        return 0;
+    }
+    const PATH_PARTS parts = REFERENCE_SPLIT(s.FILE_TEXT);
+    const std::u16string folder = parts.DRIVE + parts.DIR;
+    const auto split = [&] { return planned() + "\nreference parts: " + SHOW_PARTS(parts); };
+    KESTRUNE_CHECK(run.init_dir == folder, split());
+    if (run.check_value == 1) {
+        KESTRUNE_CHECK(run.text == folder, split());
+        KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_PATH_NAME), split());
+    } else {
+        KESTRUNE_CHECK(run.text == folder + u"\\" + parts.FNAME + parts.EXT, split());
+        KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_FILE_NAME), split());
+    }
+    return 0;
+}
