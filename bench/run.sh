@@ -26,7 +26,7 @@ wine "$bin/probe.exe" keepalive </dev/null >/dev/null 2>&1 &
 
 # launch_bench prints: median q1 q3 of A, median q1 q3 of B, ratio A/B.
 start_up() {
-  (cd "$bin" && wine launch_bench.exe "$@")
+  (cd "$bin" && wine launch_bench.exe "$@") | tr -d '\r'
 }
 read -r e_med e_q1 e_q3 f_med f_q1 f_q3 e_ratio < <(start_up exit "$rounds" 'KESTRUNE.EXE /fe C:\x\y.txt' 'floor_copy.exe C:\X\Y.TXT')
 read -r w_med w_q1 w_q3 g_med g_q1 g_q3 w_ratio < <(start_up window "$rounds" 'KESTRUNE.EXE' 'floor_window.exe')
@@ -38,7 +38,7 @@ own='^(ADVAPI32|COMCTL32|COMDLG32|GDI32|KERNEL32|MSVCRT|SHELL32|USER32)\.DLL$'
 foreign=$(for d in $imports; do echo "$d" | tr a-z A-Z | grep -Eq "$own" || echo "$d"; done | tr '\n' ' ')
 
 median_of() {  # median of the second column of 5 runs of window_bench
-  for _ in 1 2 3 4 5; do (cd "$bin" && wine window_bench.exe "$@") | cut -f2; done | sort -n | sed -n 3p
+  for _ in 1 2 3 4 5; do (cd "$bin" && wine window_bench.exe "$@") | tr -d '\r' | cut -f2; done | sort -n | sed -n 3p
 }
 drop_ms=$(median_of drop 100000)
 text_set_ms=$(median_of text_set 32767)
