@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "visible_window.h"
+
 namespace {
 
 double NOW_MS() {
@@ -24,22 +26,6 @@ double NOW_MS() {
     LARGE_INTEGER counter;
     QueryPerformanceCounter(&counter);
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-struct Search {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK FIND_VISIBLE(HWND window, LPARAM search_address) {
-    auto* search = reinterpret_cast<Search*>(search_address);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == search->process && IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 // One start; the time in milliseconds, or a negative value on failure,
@@ -56,17 +42,17 @@ double TIME_ONE(const std::wstring& command, bool until_window) {
     }
     double elapsed = -1;
     if (until_window) {
-        Search search{info.dwProcessId, nullptr};
+        HWND window = nullptr;
         while (NOW_MS() - start < 20000) {
-            EnumWindows(FIND_VISIBLE, reinterpret_cast<LPARAM>(&search));
-            if (search.found) {
+            window = kestrune::tools::VISIBLE_WINDOW(info.dwProcessId);
+            if (window) {
                 elapsed = NOW_MS() - start;
                 break;
             }
             if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) break;
         }
-        if (search.found) {
-            PostMessageW(search.found, WM_CLOSE, 0, 0);
+        if (window) {
+            PostMessageW(window, WM_CLOSE, 0, 0);
         } else {
             DWORD code = 0;
             GetExitCodeProcess(info.hProcess, &code);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drop_block.h"
 #include "main_window/main_window.h"
 #include "platform/settings_store.h"
 
@@ -29,24 +30,13 @@ double NOW_MS() {
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-HDROP MAKE_DROP(int count) {
+std::vector<std::wstring> DROP_PATHS(int count) {
     std::vector<std::wstring> paths;
-    std::size_t chars = 1;
+    paths.reserve(count);
     for (int i = 0; i < count; ++i) {
         paths.push_back(L"C:\\Users\\Public\\Documents\\Drop\\File number " + std::to_wstring(i) + L".txt");
-        chars += paths.back().size() + 1;
     }
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * sizeof(wchar_t));
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    auto* list = reinterpret_cast<wchar_t*>(header + 1);
-    for (const std::wstring& path : paths) {
-        std::copy(path.begin(), path.end(), list);
-        list += path.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
+    return paths;
 }
 
 }  // namespace
@@ -64,7 +54,7 @@ int wmain(int argc, wchar_t** argv) {
 
     double elapsed = 0;
     if (what == L"drop") {
-        HDROP drop = MAKE_DROP(count);
+        HDROP drop = kestrune::tools::MAKE_DROP(DROP_PATHS(count));
         const double start = NOW_MS();
         SendMessageW(mf.HANDLE(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         UpdateWindow(mf.HANDLE());

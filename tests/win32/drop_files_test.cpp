@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "drop_block.h"
 #include "main_window/main_window.h"
 #include "platform/wide.h"
 #include "win32_support.h"
@@ -20,23 +21,7 @@ namespace {
 
 using test::WINDOW_TEXT;
 
-HDROP MAKE_DROP(const std::vector<std::wstring>& paths) {
-    // Each path ends with a null and the list with one more; an empty list
-    // still gets two, as the shell writes it.
-    std::size_t chars = paths.empty() ? 2 : 1;
-    for (const std::wstring& path : paths) chars += path.size() + 1;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * sizeof(wchar_t));
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    auto* list = reinterpret_cast<wchar_t*>(header + 1);
-    for (const std::wstring& path : paths) {
-        std::copy(path.begin(), path.end(), list);
-        list += path.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
+using tools::MAKE_DROP;
 
 // The main window, recording every path handed to DD_EXEC in order.
 class RecordingMainWindow final : public MainWindow {

@@ -27,35 +27,6 @@ void PUMP_MESSAGES(DWORD milliseconds) {
     } while (GetTickCount64() < end);
 }
 
-namespace {
-
-struct Search {
-    DWORD process;
-    const wchar_t* class_name;
-    HWND found;
-};
-
-BOOL CALLBACK FIND_VISIBLE(HWND window, LPARAM search_address) {
-    auto* search = reinterpret_cast<Search*>(search_address);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t class_name[64] = {};
-    GetClassNameW(window, class_name, 64);
-    if (process == search->process && IsWindowVisible(window) && lstrcmpW(class_name, search->class_name) == 0) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-}  // namespace
-
-HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name) {
-    Search search{process, class_name, nullptr};
-    EnumWindows(FIND_VISIBLE, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 DialogAnswerer::DialogAnswerer(Answer answer, DWORD timeout, const wchar_t* class_name) {
     thread_ = std::thread([this, answer, timeout, class_name] {
         const ULONGLONG end = GetTickCount64() + timeout;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/settings_store.h"
+#include "visible_window.h"
 
 namespace kestrune::test {
 
@@ -29,8 +30,7 @@ public:
 // Dispatches this thread's pending messages (WM_QUIT included, which is dropped).
 void PUMP_MESSAGES(DWORD milliseconds = 0);
 
-// A visible top-level window of `process` with the class `class_name`.
-HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name);
+using tools::VISIBLE_WINDOW;
 
 // A top-level dialog (#32770, or `class_name`) of this process: a message
 // box or the file-open dialog. Waits on a second thread while the test's thread sits in

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "visible_window.h"
+
 namespace {
 
 constexpr wchar_t MAIN_CLASS[] = L"Kestrune";
@@ -136,42 +138,24 @@ int COMMAND(int id) {
     return window && PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0) ? 0 : 1;
 }
 
-struct DialogSearch {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK FIND_DIALOG(HWND window, LPARAM search_address) {
-    auto* search = reinterpret_cast<DialogSearch*>(search_address);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t class_name[16] = {};
-    GetClassNameW(window, class_name, 16);
-    if (process == search->process && IsWindowVisible(window) && lstrcmpW(class_name, L"#32770") == 0) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 int DIALOG(int button, DWORD timeout) {
     HWND main = FindWindowW(MAIN_CLASS, nullptr);
-    DialogSearch search{0, nullptr};
-    if (main) GetWindowThreadProcessId(main, &search.process);
+    DWORD process = 0;
+    if (main) GetWindowThreadProcessId(main, &process);
+    HWND dialog = nullptr;
     const DWORD start = GetTickCount();
-    while (search.process && !search.found && GetTickCount() - start < timeout) {
-        EnumWindows(FIND_DIALOG, reinterpret_cast<LPARAM>(&search));
-        if (!search.found) Sleep(50);
+    while (process && !(dialog = kestrune::tools::VISIBLE_WINDOW(process, L"#32770")) && GetTickCount() - start < timeout) {
+        Sleep(50);
     }
-    if (!search.found) return 1;
+    if (!dialog) return 1;
     Sleep(100);  // let the dialog finish its own start-up
-    if (HWND text = GetDlgItem(search.found, 0xFFFF)) {
+    if (HWND text = GetDlgItem(dialog, 0xFFFF)) {
         wchar_t buffer[4096] = {};
         DWORD_PTR copied = 0;
         SendMessageTimeoutW(text, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &copied);
         WRITE_UTF8(buffer);
     }
-    PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     return 0;
 }
 
