@@ -1,6 +1,7 @@
 #include "kestrune_process.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace kestrune::e2e {
@@ -43,9 +44,16 @@ bool KestruneProcess::START(const std::wstring& tail, const std::wstring& exe) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &info)) {
-        return false;
+    // Under Wine, CreateProcessW very rarely fails for a program that starts
+    // fine otherwise (seen twice in thousands of starts, both times while the
+    // machine was busy building). A failed creation is tried again, and each
+    // failure is reported; one that persists fails the test.
+    int attempts = 0;
+    while (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &info)) {
+        std::fwprintf(stderr, L"could not start %ls: error %lu\n", command_line.c_str(), GetLastError());
+        if (++attempts == 3) return false;
+        Sleep(200);
     }
     CloseHandle(info.hThread);
     process_ = info.hProcess;
