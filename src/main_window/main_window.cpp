@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-
 #include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
