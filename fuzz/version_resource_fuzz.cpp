@@ -151,26 +151,23 @@ BUILT BUILD(BYTES& in) {
         e.strings.emplace_back(key, value.substr(0, value.find(u'\0')));
     }
     w.END(table);
-    // Only the first table counts; a second one must not add its strings.
-    if (shape & 4) {
+    // A string table holding one one-letter string, which must never be read.
+    const auto IGNORED_TABLE = [&w](const char16_t* key, char16_t letter) {
         const std::size_t other = w.BEGIN(u"040904B0", 0, true);
-        const std::size_t entry = w.BEGIN(u"Ignored", 2, true);
-        w.WORD(u'x');
+        const std::size_t entry = w.BEGIN(key, 2, true);
+        w.WORD(letter);
         w.WORD(0);
         w.END(entry);
         w.END(other);
-    }
+    };
+    // Only the first table counts; a second one must not add its strings.
+    if (shape & 4) IGNORED_TABLE(u"Ignored", u'x');
     w.END(info);
     if (shape & 8) w.VAR_FILE_INFO(in.DWORD());
     // Nor does a second StringFileInfo.
     if (shape & 32) {
         const std::size_t later = w.BEGIN(u"StringFileInfo", 0, true);
-        const std::size_t other = w.BEGIN(u"040904B0", 0, true);
-        const std::size_t entry = w.BEGIN(u"Later", 2, true);
-        w.WORD(u'y');
-        w.WORD(0);
-        w.END(entry);
-        w.END(other);
+        IGNORED_TABLE(u"Later", u'y');
         w.END(later);
     }
     w.END(root);

@@ -216,15 +216,8 @@ void AboutBox::LABEL1_DBLCLICK(int index) {
 }
 
 LRESULT CALLBACK AboutBox::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    AboutBox* self = nullptr;
-    if (message == WM_NCCREATE) {
-        self = static_cast<AboutBox*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    } else {
-        self = reinterpret_cast<AboutBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    }
-    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    auto* self = static_cast<AboutBox*>(WINDOW_OBJECT(window, message, lparam));
+    if (message == WM_NCCREATE) self->window_ = window;
     return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
                                  : DefWindowProcW(window, message, wparam, lparam);
 }

@@ -89,15 +89,12 @@ bool MainWindow::CREATE(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK MainWindow::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    MainWindow* self = nullptr;
-    if (message == WM_NCCREATE) {
-        self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    } else {
-        self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    }
-    return self ? self->HANDLE_MESSAGE(message, wparam, lparam) : DefWindowProcW(window, message, wparam, lparam);
+    auto* self = static_cast<MainWindow*>(WINDOW_OBJECT(window, message, lparam));
+    if (message == WM_NCCREATE) self->window_ = window;
+    // After WM_DESTROY the object has let go of the window; the last messages
+    // are the system's.
+    return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
+                                 : DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {

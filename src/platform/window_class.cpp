@@ -17,4 +17,15 @@ bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC proc
     return RegisterClassExW(&window_class) != 0;
 }
 
+void* WINDOW_OBJECT(HWND window, UINT message, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        void* object = reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+        return object;
+    }
+    void* object = reinterpret_cast<void*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return object;
+}
+
 }  // namespace kestrune

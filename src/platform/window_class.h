@@ -9,4 +9,9 @@ namespace kestrune {
 bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
                            HICON small_icon = nullptr);
 
+// The object a window procedure hands its messages to: the pointer passed as
+// CreateWindowExW's last argument, kept with the window from WM_NCCREATE
+// through WM_NCDESTROY, and null before and after.
+void* WINDOW_OBJECT(HWND window, UINT message, LPARAM lparam);
+
 }  // namespace kestrune
