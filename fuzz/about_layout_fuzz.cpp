@@ -77,8 +77,8 @@ bool SAME_RECT(const ABOUT_RECT& a, const ABOUT_RECT& b) {
 
 // 0 to 2^20 twips in steps of 1/16: sums of a few of these stay exact.
 double SANE(BYTES& bytes) {
-    const std::uint32_t low = bytes.WORD();
-    return (low | (static_cast<std::uint32_t>(bytes.BYTE()) << 16)) / 16.0;
+    const std::uint32_t low = bytes.U16();
+    return (low | (static_cast<std::uint32_t>(bytes.U8()) << 16)) / 16.0;
 }
 
 double ABSURD(BYTES& bytes) {
@@ -96,9 +96,9 @@ double ABSURD(BYTES& bytes) {
                              -2147483648.5,
                              4294967296.0,
                              1e300};
-    const std::uint8_t pick = bytes.BYTE();
+    const std::uint8_t pick = bytes.U8();
     if (pick < std::size(values)) return values[pick];
-    return bytes.DOUBLE();
+    return bytes.F64();
 }
 
 void FILL(ABOUT_MEASURES& m, BYTES& bytes, bool absurd) {
@@ -109,7 +109,7 @@ void FILL(ABOUT_MEASURES& m, BYTES& bytes, bool absurd) {
     for (double* field : fields) {
         // Absurd values one time in eight, so that most fields stay sane
         // around them.
-        *field = absurd && bytes.BYTE() % 8 == 0 ? ABSURD(bytes) : SANE(bytes);
+        *field = absurd && bytes.U8() % 8 == 0 ? ABSURD(bytes) : SANE(bytes);
     }
 }
 
@@ -293,7 +293,7 @@ void CHECK_VERSION(std::uint16_t major, std::uint16_t minor, std::uint16_t revis
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     BYTES bytes(data, size);
-    switch (bytes.BYTE() % 4) {
+    switch (bytes.U8() % 4) {
         case 0: {
             ABOUT_MEASURES m;
             FILL(m, bytes, false);
@@ -311,21 +311,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FORM_CENTER_INPUT raw;
             for (float* field : {&raw.main_left, &raw.main_top, &raw.main_width, &raw.main_height, &raw.width,
                                  &raw.height, &raw.screen_width, &raw.screen_height}) {
-                *field = bytes.FLOAT();
+                *field = bytes.F32();
             }
             CHECK_CENTER(raw, false);
             break;
         }
         default: {
-            CHECK_ROUND(bytes.DOUBLE());
+            CHECK_ROUND(bytes.F64());
             // Values near whole and half twips, where the rounding rule
             // matters, scaled down from a 40-bit integer.
-            const std::int64_t n = static_cast<std::int64_t>(bytes.QWORD() << 24) >> 24;
-            const int scale = bytes.BYTE() % 8;
+            const std::int64_t n = static_cast<std::int64_t>(bytes.U64() << 24) >> 24;
+            const int scale = bytes.U8() % 8;
             CHECK_ROUND(std::ldexp(static_cast<double>(n), -scale));
-            const std::uint16_t major = bytes.WORD();
-            const std::uint16_t minor = bytes.WORD();
-            CHECK_VERSION(major, minor, bytes.WORD());
+            const std::uint16_t major = bytes.U16();
+            const std::uint16_t minor = bytes.U16();
+            CHECK_VERSION(major, minor, bytes.U16());
             break;
         }
     }

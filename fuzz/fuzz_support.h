@@ -45,7 +45,7 @@ inline std::string SHOW(std::u16string_view text) {
 
 // An oracle's verdict. The message goes to stderr before abort(), so that
 // the crash file libFuzzer keeps comes with the reason it was kept.
-[[noreturn]] inline void FAIL(const char* file, int line, const char* condition, const std::string& detail) {
+[[noreturn]] inline void REPORT_WRONG_RESULT(const char* file, int line, const char* condition, const std::string& detail) {
     std::fprintf(stderr, "\n==== wrong result (%s:%d)\n     check: %s\n%s\n", file, line, condition, detail.c_str());
     std::fflush(stderr);
     std::abort();
@@ -53,7 +53,7 @@ inline std::string SHOW(std::u16string_view text) {
 
 #define KESTRUNE_CHECK(condition, detail)                                                   \
     do {                                                                                    \
-        if (!(condition)) ::kestrune::fuzz::FAIL(__FILE__, __LINE__, #condition, (detail)); \
+        if (!(condition)) ::kestrune::fuzz::REPORT_WRONG_RESULT(__FILE__, __LINE__, #condition, (detail)); \
     } while (0)
 
 // Faults already reported can be stepped around by name
@@ -74,40 +74,40 @@ class BYTES {
 public:
     BYTES(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-    std::uint8_t BYTE() { return at_ < size_ ? data_[at_++] : 0; }
+    std::uint8_t U8() { return at_ < size_ ? data_[at_++] : 0; }
     // Low part first; each read is its own statement because the operands
     // of "|" may be evaluated in either order.
-    std::uint16_t WORD() {
-        const std::uint16_t low = BYTE();
-        return static_cast<std::uint16_t>(low | (BYTE() << 8));
+    std::uint16_t U16() {
+        const std::uint16_t low = U8();
+        return static_cast<std::uint16_t>(low | (U8() << 8));
     }
-    std::uint32_t DWORD() {
-        const std::uint32_t low = WORD();
-        return low | (static_cast<std::uint32_t>(WORD()) << 16);
+    std::uint32_t U32() {
+        const std::uint32_t low = U16();
+        return low | (static_cast<std::uint32_t>(U16()) << 16);
     }
-    std::uint64_t QWORD() {
-        const std::uint64_t low = DWORD();
-        return low | (static_cast<std::uint64_t>(DWORD()) << 32);
+    std::uint64_t U64() {
+        const std::uint64_t low = U32();
+        return low | (static_cast<std::uint64_t>(U32()) << 32);
     }
-    double DOUBLE() {
-        const std::uint64_t bits = QWORD();
+    double F64() {
+        const std::uint64_t bits = U64();
         double value;
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
-    float FLOAT() {
-        const std::uint32_t bits = DWORD();
+    float F32() {
+        const std::uint32_t bits = U32();
         float value;
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
     // `count` code units, fewer when the bytes run out.
-    std::u16string TEXT(std::size_t count) {
+    std::u16string UNITS(std::size_t count) {
         std::u16string text;
-        while (text.size() < count && at_ + 2 <= size_) text += static_cast<char16_t>(WORD());
+        while (text.size() < count && at_ + 2 <= size_) text += static_cast<char16_t>(U16());
         return text;
     }
-    std::u16string REST() { return TEXT(LEFT() / 2); }
+    std::u16string REST() { return UNITS(LEFT() / 2); }
     std::size_t LEFT() const { return size_ - at_; }
 
 private:

@@ -108,33 +108,33 @@ std::u16string WIDEN(const std::string& ascii) { return std::u16string(ascii.beg
 
 std::string DIGITS(BYTES& bytes, std::size_t count) {
     std::string digits;
-    for (std::size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + bytes.BYTE() % 10);
+    for (std::size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + bytes.U8() % 10);
     return digits;
 }
 
 // Mostly short runs of digits, now and then hundreds, where correct
 // rounding needs more than 64 bits.
 std::size_t DIGIT_COUNT(BYTES& bytes) {
-    const std::size_t count = bytes.BYTE() % 32;
-    return count == 31 ? 31 + bytes.BYTE() * 4u : count;
+    const std::size_t count = bytes.U8() % 32;
+    return count == 31 ? 31 + bytes.U8() * 4u : count;
 }
 
 std::string SIGN(BYTES& bytes) {
-    const int sign = bytes.BYTE() % 3;
+    const int sign = bytes.U8() % 3;
     return sign == 0 ? "" : sign == 1 ? "+" : "-";
 }
 
 std::u16string BUILT_NUMBER(BYTES& bytes) {
     std::string text;
-    for (int blanks = bytes.BYTE() % 4; blanks > 0; --blanks) text += bytes.BYTE() % 2 ? '\t' : ' ';
+    for (int blanks = bytes.U8() % 4; blanks > 0; --blanks) text += bytes.U8() % 2 ? '\t' : ' ';
     text += SIGN(bytes);
     text += DIGITS(bytes, DIGIT_COUNT(bytes));
-    if (bytes.BYTE() % 2) text += '.' + DIGITS(bytes, DIGIT_COUNT(bytes));
-    const int exponent = bytes.BYTE() % 3;
+    if (bytes.U8() % 2) text += '.' + DIGITS(bytes, DIGIT_COUNT(bytes));
+    const int exponent = bytes.U8() % 3;
     if (exponent != 0) {
         text += exponent == 1 ? 'e' : 'E';
         text += SIGN(bytes);
-        const std::size_t count = bytes.BYTE() % 8;
+        const std::size_t count = bytes.U8() % 8;
         text += DIGITS(bytes, count == 7 ? 24 : count);
     }
     return WIDEN(text) + bytes.REST();
@@ -227,7 +227,7 @@ void CHECK_PRINTED_DOUBLE(double value, BYTES& bytes) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
     CHECK_READ(WIDEN(buffer));
-    const int precision = bytes.BYTE() % 40;
+    const int precision = bytes.U8() % 40;
     std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
     CHECK_READ(WIDEN(buffer));
     if (std::fabs(value) < 1e60) {
@@ -244,7 +244,7 @@ void CHECK_PRINTED_DOUBLE(double value, BYTES& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     BYTES bytes(data, size);
-    switch (bytes.BYTE() % 4) {
+    switch (bytes.U8() % 4) {
         case 0:
             CHECK_READ(bytes.REST());
             break;
@@ -252,10 +252,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CHECK_READ(BUILT_NUMBER(bytes));
             break;
         case 2:
-            CHECK_PRINT(bytes.FLOAT());
+            CHECK_PRINT(bytes.F32());
             break;
         default: {
-            const double value = bytes.DOUBLE();
+            const double value = bytes.F64();
             CHECK_PRINTED_DOUBLE(value, bytes);
             break;
         }

@@ -103,7 +103,7 @@ void CHECK_PARSED(const std::vector<std::uint8_t>& bytes, const VERSION_DATA& v)
 
 
 std::u16string KEY(BYTES& in) {
-    std::u16string key = in.TEXT(in.BYTE() % 12);
+    std::u16string key = in.UNITS(in.U8() % 12);
     std::replace(key.begin(), key.end(), u'\0', u'K');  // a key ends at its first 0
     return key;
 }
@@ -118,56 +118,56 @@ struct BUILT {
 BUILT BUILD(BYTES& in) {
     BUILT built;
     VERSION_DATA& e = built.expected;
-    e.major = in.WORD();
-    e.minor = in.WORD();
-    e.build = in.WORD();
-    e.revision = in.WORD();
-    const std::uint8_t shape = in.BYTE();
+    e.major = in.U16();
+    e.minor = in.U16();
+    e.build = in.U16();
+    e.revision = in.U16();
+    const std::uint8_t shape = in.U8();
 
     VersionBlockWriter w;
     const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
-    w.DWORD(0xFEEF04BD);
-    w.DWORD(0x00010000);
-    w.DWORD((static_cast<std::uint32_t>(e.major) << 16) | e.minor);
-    w.DWORD((static_cast<std::uint32_t>(e.build) << 16) | e.revision);
-    for (int i = 0; i < 9; ++i) w.DWORD(in.DWORD());  // product version, flags, OS, type, dates
-    if (shape & 1) w.VAR_FILE_INFO(in.DWORD());
+    w.PUT32(0xFEEF04BD);
+    w.PUT32(0x00010000);
+    w.PUT32((static_cast<std::uint32_t>(e.major) << 16) | e.minor);
+    w.PUT32((static_cast<std::uint32_t>(e.build) << 16) | e.revision);
+    for (int i = 0; i < 9; ++i) w.PUT32(in.U32());  // product version, flags, OS, type, dates
+    if (shape & 1) w.VAR_FILE_INFO(in.U32());
 
     const std::size_t info = w.BEGIN(u"StringFileInfo", 0, true);
     const std::size_t table = w.BEGIN(shape & 2 ? KEY(in) : u"041104B0", 0, true);
     // Some tools mark a string's value as binary and count it in bytes; the
     // value is the same text, and ends where its bytes end.
     const bool binary = (shape & 16) != 0;
-    for (int count = in.BYTE() % 8; count > 0; --count) {
+    for (int count = in.U8() % 8; count > 0; --count) {
         const std::u16string key = KEY(in);
-        const std::u16string value = in.TEXT(in.BYTE() % 24);
+        const std::u16string value = in.UNITS(in.U8() % 24);
         // With its terminating 0 counted, as rc does, or without.
-        const bool counted_zero = in.BYTE() % 4 != 0;
+        const bool counted_zero = in.U8() % 4 != 0;
         const std::size_t units = value.size() + counted_zero;
         const std::size_t entry = w.BEGIN(key, static_cast<std::uint16_t>(binary ? 2 * units : units), !binary);
-        for (const char16_t c : value) w.WORD(c);
-        if (counted_zero) w.WORD(0);
+        for (const char16_t c : value) w.PUT16(c);
+        if (counted_zero) w.PUT16(0);
         w.END(entry);
         e.strings.emplace_back(key, value.substr(0, value.find(u'\0')));
     }
     w.END(table);
     // A string table holding one one-letter string, which must never be read.
-    const auto IGNORED_TABLE = [&w](const char16_t* key, char16_t letter) {
+    const auto ignored_table = [&w](const char16_t* key, char16_t letter) {
         const std::size_t other = w.BEGIN(u"040904B0", 0, true);
         const std::size_t entry = w.BEGIN(key, 2, true);
-        w.WORD(letter);
-        w.WORD(0);
+        w.PUT16(letter);
+        w.PUT16(0);
         w.END(entry);
         w.END(other);
     };
     // Only the first table counts; a second one must not add its strings.
-    if (shape & 4) IGNORED_TABLE(u"Ignored", u'x');
+    if (shape & 4) ignored_table(u"Ignored", u'x');
     w.END(info);
-    if (shape & 8) w.VAR_FILE_INFO(in.DWORD());
+    if (shape & 8) w.VAR_FILE_INFO(in.U32());
     // Nor does a second StringFileInfo.
     if (shape & 32) {
         const std::size_t later = w.BEGIN(u"StringFileInfo", 0, true);
-        IGNORED_TABLE(u"Later", u'y');
+        ignored_table(u"Later", u'y');
         w.END(later);
     }
     w.END(root);
@@ -208,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // STRING gives the first value under a key.
         const auto first =
             std::find_if(e.strings.begin(), e.strings.end(), [&](const auto& s) { return s.first == entry.first; });
-        KESTRUNE_CHECK(version->STRING(entry.first) == first->second, about() + "STRING(" + SHOW(entry.first) + ")");
+        KESTRUNE_CHECK(version->STRING_VALUE(entry.first) == first->second, about() + "STRING_VALUE(" + SHOW(entry.first) + ")");
     }
     CHECK_PARSED(built.bytes, *version);
     return 0;

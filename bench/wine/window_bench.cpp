@@ -49,15 +49,15 @@ int wmain(int argc, wchar_t** argv) {
     if (!mf.CREATE(GetModuleHandleW(nullptr))) return 1;
     mf.LOAD_NORMAL();
     mf.LOAD_COMMON_TAIL();
-    ShowWindow(mf.HANDLE(), SW_SHOWNORMAL);
-    UpdateWindow(mf.HANDLE());
+    ShowWindow(mf.WINDOW(), SW_SHOWNORMAL);
+    UpdateWindow(mf.WINDOW());
 
     double elapsed = 0;
     if (what == L"drop") {
         HDROP drop = kestrune::tools::MAKE_DROP(DROP_PATHS(count));
         const double start = NOW_MS();
-        SendMessageW(mf.HANDLE(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-        UpdateWindow(mf.HANDLE());
+        SendMessageW(mf.WINDOW(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+        UpdateWindow(mf.WINDOW());
         elapsed = NOW_MS() - start;
         wchar_t first[128] = {};
         GetWindowTextW(mf.Text1(), first, 128);
@@ -66,7 +66,7 @@ int wmain(int argc, wchar_t** argv) {
         mf.CommonDialog1.FileName = u"c:\\" + std::u16string(static_cast<std::size_t>(count) - 9, u'a') + u"\\b.txt";
         const double start = NOW_MS();
         mf.TEXT_SET();
-        UpdateWindow(mf.HANDLE());
+        UpdateWindow(mf.WINDOW());
         elapsed = NOW_MS() - start;
         if (GetWindowTextLengthW(mf.Text1()) != count) return 2;
     }

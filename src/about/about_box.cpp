@@ -67,9 +67,9 @@ bool AboutBox::LOAD() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, WND_PROC)) return false;
     dpi_ = WINDOW_DPI(main_);
-    const auto PX = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
-    const RECT client{PX(DESIGN_CLIENT.left), PX(DESIGN_CLIENT.top), PX(DESIGN_CLIENT.left + DESIGN_CLIENT.width),
-                      PX(DESIGN_CLIENT.top + DESIGN_CLIENT.height)};
+    const auto px = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
+    const RECT client{px(DESIGN_CLIENT.left), px(DESIGN_CLIENT.top), px(DESIGN_CLIENT.left + DESIGN_CLIENT.width),
+                      px(DESIGN_CLIENT.top + DESIGN_CLIENT.height)};
     const RECT outer = OUTER_FOR_CLIENT(client, STYLE, EX_STYLE, false, dpi_);
     window_ = CreateWindowExW(EX_STYLE, about_ids::WINDOW_CLASS, L"", STYLE, outer.left, outer.top,
                               outer.right - outer.left, outer.bottom - outer.top, main_, nullptr, instance, this);
@@ -80,19 +80,19 @@ bool AboutBox::LOAD() {
 
 bool AboutBox::CREATE_CONTROLS() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto CHILD = [&](const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
+    const auto child = [&](const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
         return CreateWindowExW(0, class_name, WIDE(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
     const DWORD LABEL = SS_NOTIFY | SS_NOPREFIX;
     // Created in tab order: 了解, labels 0 and 2, ID Copy, labels 3 and 1, the icon box.
-    command_[1] = CHILD(L"BUTTON", messages::COMMAND1_1_CAPTION, WS_TABSTOP | BS_DEFPUSHBUTTON, about_ids::COMMAND1_1);
-    label_[0] = CHILD(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0);
-    label_[2] = CHILD(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 2);
-    command_[0] = CHILD(L"BUTTON", messages::COMMAND1_0_CAPTION, WS_TABSTOP | BS_PUSHBUTTON, about_ids::COMMAND1_0);
-    label_[3] = CHILD(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 3);
-    label_[1] = CHILD(L"STATIC", u"", LABEL | SS_LEFT, about_ids::LABEL1_0 + 1);
-    picture_ = CHILD(L"STATIC", u"", WS_TABSTOP | SS_ICON | SS_NOTIFY, about_ids::PICTURE1);
+    command_[1] = child(L"BUTTON", messages::COMMAND1_1_CAPTION, WS_TABSTOP | BS_DEFPUSHBUTTON, about_ids::COMMAND1_1);
+    label_[0] = child(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0);
+    label_[2] = child(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 2);
+    command_[0] = child(L"BUTTON", messages::COMMAND1_0_CAPTION, WS_TABSTOP | BS_PUSHBUTTON, about_ids::COMMAND1_0);
+    label_[3] = child(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 3);
+    label_[1] = child(L"STATIC", u"", LABEL | SS_LEFT, about_ids::LABEL1_0 + 1);
+    picture_ = child(L"STATIC", u"", WS_TABSTOP | SS_ICON | SS_NOTIFY, about_ids::PICTURE1);
     for (HWND control : {command_[0], command_[1], label_[0], label_[1], label_[2], label_[3], picture_}) {
         if (!control) return false;
     }
@@ -119,29 +119,29 @@ void AboutBox::LAYOUT() {
 
     const std::u16string texts[4] = {app.comments, app.product_name, VERSION_TEXT(app.major, app.minor),
                                      app.company_name + u"\r\n" + CONTACT_LINE()};
-    const auto TWIPS = [&](LONG pixels) { return static_cast<double>(PIXELS_TO_TWIPS(pixels, dpi_)); };
+    const auto to_twips = [&](LONG pixels) { return static_cast<double>(PIXELS_TO_TWIPS(pixels, dpi_)); };
     ABOUT_MEASURES measures;
     const SIZE icon_size = ICON_PIXELS(icon);
-    measures.icon = {TWIPS(icon_size.cx), TWIPS(icon_size.cy)};
+    measures.icon = {to_twips(icon_size.cx), to_twips(icon_size.cy)};
     for (int i = 0; i < 4; ++i) {
         SetWindowTextW(label_[i], WIDE(texts[i]).c_str());
         const SIZE size = MEASURE_TEXT(i == 1 ? title_font_ : font_, texts[i]);
-        measures.texts[i] = {TWIPS(size.cx), TWIPS(size.cy)};
+        measures.texts[i] = {to_twips(size.cx), to_twips(size.cy)};
     }
     measures.buttons[0] = measures.buttons[1] = {BUTTON_WIDTH, BUTTON_HEIGHT};
     RECT frame{0, 0, 0, 0};
     frame = OUTER_FOR_CLIENT(frame, STYLE, EX_STYLE, false, dpi_);
-    measures.frame = {TWIPS(frame.right - frame.left), TWIPS(frame.bottom - frame.top)};
+    measures.frame = {to_twips(frame.right - frame.left), to_twips(frame.bottom - frame.top)};
 
     const ABOUT_LAYOUT layout = ABOUT_ARRANGE(measures);
-    const auto PX = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
-    const auto PLACE = [&](HWND control, const ABOUT_RECT& r) {
-        MoveWindow(control, PX(r.left), PX(r.top), PX(r.width), PX(r.height), FALSE);
+    const auto px = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
+    const auto place = [&](HWND control, const ABOUT_RECT& r) {
+        MoveWindow(control, px(r.left), px(r.top), px(r.width), px(r.height), FALSE);
     };
-    PLACE(picture_, layout.Picture1);
-    for (int i = 0; i < 4; ++i) PLACE(label_[i], layout.Label1[i]);
-    for (int i = 0; i < 2; ++i) PLACE(command_[i], layout.Command1[i]);
-    SetWindowPos(window_, nullptr, 0, 0, PX(layout.outer_width), PX(layout.outer_height),
+    place(picture_, layout.Picture1);
+    for (int i = 0; i < 4; ++i) place(label_[i], layout.Label1[i]);
+    for (int i = 0; i < 2; ++i) place(command_[i], layout.Command1[i]);
+    SetWindowPos(window_, nullptr, 0, 0, px(layout.outer_width), px(layout.outer_height),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     FORM_CENTER();
@@ -151,18 +151,18 @@ void AboutBox::LAYOUT() {
 void AboutBox::FORM_CENTER() {
     // The main window's icon, as its class holds it.
     const auto big = GetClassLongPtrW(main_, GCLP_HICON);
-    const auto small = GetClassLongPtrW(main_, GCLP_HICONSM);
+    const auto small_icon = GetClassLongPtrW(main_, GCLP_HICONSM);
     SendMessageW(window_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(big));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(small ? small : big));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(small_icon ? small_icon : big));
 
     RECT main, own;
     GetWindowRect(main_, &main);
     GetWindowRect(window_, &own);
     const SIZE screen = SCREEN_PIXELS();
-    const auto TWIPS = [&](LONG pixels) { return PIXELS_TO_TWIPS(pixels, dpi_); };
+    const auto to_twips = [&](LONG pixels) { return PIXELS_TO_TWIPS(pixels, dpi_); };
     const FORM_POSITION position = FORM_CENTER_POSITION(
-        {TWIPS(main.left), TWIPS(main.top), TWIPS(main.right - main.left), TWIPS(main.bottom - main.top),
-         TWIPS(own.right - own.left), TWIPS(own.bottom - own.top), TWIPS(screen.cx), TWIPS(screen.cy)});
+        {to_twips(main.left), to_twips(main.top), to_twips(main.right - main.left), to_twips(main.bottom - main.top),
+         to_twips(own.right - own.left), to_twips(own.bottom - own.top), to_twips(screen.cx), to_twips(screen.cy)});
     SetWindowPos(window_, nullptr, TWIPS_TO_PIXELS(position.left, dpi_), TWIPS_TO_PIXELS(position.top, dpi_), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

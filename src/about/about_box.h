@@ -35,7 +35,7 @@ public:
     // LOAD and SHOW_MODAL: what the menu command does.
     void SHOW();
 
-    HWND HANDLE() const { return window_; }
+    HWND WINDOW() const { return window_; }
     const std::u16string& TAG() const { return tag_; }
 
     // The two event handlers, by index.

@@ -55,7 +55,7 @@ public:
         return block;
     }
 
-    std::u16string TEXT(const Block& block) const {
+    std::u16string VALUE_TEXT(const Block& block) const {
         // A value typed binary counts its length in bytes, not characters.
         const std::size_t chars = block.text ? block.value_length : block.value_length / 2;
         std::u16string text;
@@ -77,7 +77,7 @@ constexpr std::uint32_t FIXED_FILE_INFO_SIGNATURE = 0xFEEF04BD;
 
 }  // namespace
 
-std::u16string VERSION_DATA::STRING(std::u16string_view key) const {
+std::u16string VERSION_DATA::STRING_VALUE(std::u16string_view key) const {
     for (const auto& [name, value] : strings) {
         if (name == key) return value;
     }
@@ -108,7 +108,7 @@ std::optional<VERSION_DATA> PARSE_VERSION_RESOURCE(const std::uint8_t* data, std
             for (std::size_t s = table->children; s < table->end;) {
                 const std::optional<Block> entry = reader.BLOCK(s, table->end);
                 if (!entry) return std::nullopt;
-                version.strings.emplace_back(entry->key, reader.TEXT(*entry));
+                version.strings.emplace_back(entry->key, reader.VALUE_TEXT(*entry));
                 s = Reader::ALIGN(entry->end);
             }
             break;

@@ -18,7 +18,7 @@ struct VERSION_DATA {
     std::vector<std::pair<std::u16string, std::u16string>> strings;  // of the first string table
 
     // The value of a string such as u"ProductName"; empty when absent.
-    std::u16string STRING(std::u16string_view key) const;
+    std::u16string STRING_VALUE(std::u16string_view key) const;
 };
 
 // Parses a version resource as it lies in memory. Nothing when the block is

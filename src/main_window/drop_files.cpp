@@ -9,9 +9,9 @@ std::vector<std::u16string> DD_LIST;
 std::int32_t DD_COUNT = 0;
 
 void DD_START(MainWindow& mf) {
-    DRAG_ACCEPT_FILES(mf.HANDLE(), true);
+    DRAG_ACCEPT_FILES(mf.WINDOW(), true);
     mf.WinMsg1.ON_MESSAGE([&mf](UINT message, WPARAM first) { DD_RECEIVE(mf, message, first); });
-    mf.WinMsg1.SET_WINDOW(mf.HANDLE());
+    mf.WinMsg1.SET_WINDOW(mf.WINDOW());
     mf.WinMsg1.SET_MESSAGE0(DROP_MESSAGE);
 }
 

@@ -114,14 +114,14 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
 
 bool MainWindow::CREATE_CONTROLS() {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    const auto CHILD = [&](DWORD ex_style, const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
+    const auto child = [&](DWORD ex_style, const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
         return CreateWindowExW(ex_style, class_name, WIDE(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
     // Created in tab order: the text box first, then the check box.
-    text_ = CHILD(WS_EX_CLIENTEDGE, L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, ids::TEXT1);
-    check_ = CHILD(0, L"BUTTON", messages::CHECK1_CAPTION, WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1);
-    label_ = CHILD(0, L"STATIC", messages::LABEL_FILE_NAME, SS_LEFT | SS_NOPREFIX, ids::LABEL1_0);
+    text_ = child(WS_EX_CLIENTEDGE, L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, ids::TEXT1);
+    check_ = child(0, L"BUTTON", messages::CHECK1_CAPTION, WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1);
+    label_ = child(0, L"STATIC", messages::LABEL_FILE_NAME, SS_LEFT | SS_NOPREFIX, ids::LABEL1_0);
     if (!text_ || !check_ || !label_) return false;
     // Paths reach 32,767 characters; the edit's default limit is lower.
     SendMessageW(text_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -139,12 +139,12 @@ void MainWindow::APPLY_FONT_AND_LAYOUT() {
     for (HWND control : {label_, check_, text_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (old_font) DeleteObject(old_font);
 
-    const auto PLACE = [&](HWND control, const design::TWIPS_RECT& r) {
+    const auto place = [&](HWND control, const design::TWIPS_RECT& r) {
         MoveWindow(control, PIXELS(r.left), PIXELS(r.top), PIXELS(r.width), PIXELS(r.height), TRUE);
     };
-    PLACE(label_, design::LABEL1_0);
-    PLACE(check_, design::CHECK1);
-    PLACE(text_, design::TEXT1);
+    place(label_, design::LABEL1_0);
+    place(check_, design::CHECK1);
+    place(text_, design::TEXT1);
 }
 
 void MainWindow::ON_SIZE(WPARAM kind) {

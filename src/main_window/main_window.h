@@ -44,7 +44,7 @@ public:
     // Closes the window the way the close box does: the settings are stored.
     void CLOSE();
 
-    HWND HANDLE() const { return window_; }
+    HWND WINDOW() const { return window_; }
     HWND Label1_0() const { return label_; }
     HWND Check1() const { return check_; }
     HWND Text1() const { return text_; }

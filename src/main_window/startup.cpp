@@ -50,9 +50,9 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
         mf.LOAD_COMMAND_LINE(run);
     }
     mf.LOAD_COMMON_TAIL();
-    ShowWindow(mf.HANDLE(), show);
-    UpdateWindow(mf.HANDLE());
-    return MESSAGE_LOOP(mf.HANDLE());
+    ShowWindow(mf.WINDOW(), show);
+    UpdateWindow(mf.WINDOW());
+    return MESSAGE_LOOP(mf.WINDOW());
 }
 
 }  // namespace kestrune

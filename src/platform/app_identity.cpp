@@ -31,10 +31,10 @@ APP_IDENTITY LOAD_IDENTITY() {
     const std::optional<VERSION_DATA> version =
         PARSE_VERSION_RESOURCE(static_cast<const std::uint8_t*>(bytes), found ? SizeofResource(nullptr, found) : 0);
     if (version) {
-        identity.product_name = version->STRING(u"ProductName");
-        identity.title = version->STRING(u"FileDescription");
-        identity.comments = version->STRING(u"Comments");
-        identity.company_name = version->STRING(u"CompanyName");
+        identity.product_name = version->STRING_VALUE(u"ProductName");
+        identity.title = version->STRING_VALUE(u"FileDescription");
+        identity.comments = version->STRING_VALUE(u"Comments");
+        identity.company_name = version->STRING_VALUE(u"CompanyName");
         identity.major = version->major;
         identity.minor = version->minor;
         identity.revision = version->revision;

@@ -29,7 +29,7 @@ public:
     }
     OwnerWindow(const OwnerWindow&) = delete;
     OwnerWindow& operator=(const OwnerWindow&) = delete;
-    HWND HANDLE() const { return window_; }
+    HWND WINDOW() const { return window_; }
 
 private:
     HWND window_ = nullptr;
@@ -68,7 +68,7 @@ bool PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text) {
     }
 
     std::optional<OwnerWindow> own_window;
-    if (!owner) owner = own_window.emplace().HANDLE();
+    if (!owner) owner = own_window.emplace().WINDOW();
     OpenedClipboard clipboard(owner);
     if (!clipboard || !EmptyClipboard() || !SetClipboardData(CF_UNICODETEXT, memory)) {
         GlobalFree(memory);

@@ -14,16 +14,16 @@ namespace {
 std::vector<std::uint8_t> SAMPLE() {
     VersionBlockWriter w;
     const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
-    w.DWORD(0xFEEF04BD);
-    w.DWORD(0x00010000);
-    w.DWORD((1u << 16) | 31u);  // file version 1.31
-    w.DWORD((0u << 16) | 17u);  // .0.17
-    for (int i = 0; i < 9; ++i) w.DWORD(0);
+    w.PUT32(0xFEEF04BD);
+    w.PUT32(0x00010000);
+    w.PUT32((1u << 16) | 31u);  // file version 1.31
+    w.PUT32((0u << 16) | 17u);  // .0.17
+    for (int i = 0; i < 9; ++i) w.PUT32(0);
     const std::size_t info = w.BEGIN(u"StringFileInfo", 0, true);
     const std::size_t table = w.BEGIN(u"041104B0", 0, true);
-    w.STRING(u"Comments", u"File Kestrune Tool");
-    w.STRING(u"ProductName", u"Kestrune");
-    w.STRING(u"Empty", u"");
+    w.PUT_STRING(u"Comments", u"File Kestrune Tool");
+    w.PUT_STRING(u"ProductName", u"Kestrune");
+    w.PUT_STRING(u"Empty", u"");
     w.END(table);
     w.END(info);
     w.END(root);
@@ -38,10 +38,10 @@ TEST(VersionResource, ReadsFileVersionAndStrings) {
     EXPECT_EQ(version->minor, 31);
     EXPECT_EQ(version->build, 0);
     EXPECT_EQ(version->revision, 17);
-    EXPECT_EQ(version->STRING(u"Comments"), u"File Kestrune Tool");
-    EXPECT_EQ(version->STRING(u"ProductName"), u"Kestrune");
-    EXPECT_EQ(version->STRING(u"Empty"), u"");
-    EXPECT_EQ(version->STRING(u"Missing"), u"");
+    EXPECT_EQ(version->STRING_VALUE(u"Comments"), u"File Kestrune Tool");
+    EXPECT_EQ(version->STRING_VALUE(u"ProductName"), u"Kestrune");
+    EXPECT_EQ(version->STRING_VALUE(u"Empty"), u"");
+    EXPECT_EQ(version->STRING_VALUE(u"Missing"), u"");
 }
 
 TEST(VersionResource, RejectsDamagedBlocksWithoutReadingPastThem) {
@@ -57,20 +57,20 @@ TEST(VersionResource, RejectsDamagedBlocksWithoutReadingPastThem) {
     // two characters, not four, and nothing past the entry is read.
     VersionBlockWriter w;
     const std::size_t root = w.BEGIN(u"VS_VERSION_INFO", 52, false);
-    w.DWORD(0xFEEF04BD);
-    for (int i = 0; i < 12; ++i) w.DWORD(0);
+    w.PUT32(0xFEEF04BD);
+    for (int i = 0; i < 12; ++i) w.PUT32(0);
     const std::size_t info = w.BEGIN(u"StringFileInfo", 0, true);
     const std::size_t table = w.BEGIN(u"041104B0", 0, true);
     const std::size_t entry = w.BEGIN(u"A", 4, false);
-    w.WORD(u'B');
-    w.WORD(u'C');
+    w.PUT16(u'B');
+    w.PUT16(u'C');
     w.END(entry);
     w.END(table);
     w.END(info);
     w.END(root);
     const std::optional<VERSION_DATA> binary = PARSE_VERSION_RESOURCE(w.bytes.data(), w.bytes.size());
     ASSERT_TRUE(binary);
-    EXPECT_EQ(binary->STRING(u"A"), u"BC");
+    EXPECT_EQ(binary->STRING_VALUE(u"A"), u"BC");
 
     std::vector<std::uint8_t> bad_signature = good;
     bad_signature[40] ^= 0xFF;

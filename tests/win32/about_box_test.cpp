@@ -30,29 +30,29 @@ protected:
         ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
         mf->LOAD_NORMAL();
         mf->LOAD_COMMON_TAIL();
-        SetWindowPos(mf->HANDLE(), nullptr, 200, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        ShowWindow(mf->HANDLE(), SW_SHOWNORMAL);
+        SetWindowPos(mf->WINDOW(), nullptr, 200, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
         test::PUMP_MESSAGES();
-        about = std::make_unique<AboutBox>(mf->HANDLE());
+        about = std::make_unique<AboutBox>(mf->WINDOW());
         ASSERT_TRUE(about->LOAD());
-        dpi = WINDOW_DPI(about->HANDLE());
+        dpi = WINDOW_DPI(about->WINDOW());
     }
     void TearDown() override {
         about.reset();
         mf.reset();
         test::PUMP_MESSAGES();
     }
-    HWND CONTROL(int id) const { return GetDlgItem(about->HANDLE(), id); }
+    HWND CONTROL(int id) const { return GetDlgItem(about->WINDOW(), id); }
     HWND LABEL(int index) const { return CONTROL(about_ids::LABEL1_0 + index); }
     RECT CHILD_RECT(HWND child) const {
         RECT r;
         GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, about->HANDLE(), reinterpret_cast<POINT*>(&r), 2);
+        MapWindowPoints(nullptr, about->WINDOW(), reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
     RECT CLIENT() const {
         RECT r;
-        GetClientRect(about->HANDLE(), &r);
+        GetClientRect(about->WINDOW(), &r);
         return r;
     }
     int PX(double twips) const { return TWIPS_TO_PIXELS(twips, dpi); }
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(AboutBoxTest, ShowsTheIdentity) {
-    EXPECT_EQ(WINDOW_TEXT(about->HANDLE()), L"Kestrune" + W(u"について"));
+    EXPECT_EQ(WINDOW_TEXT(about->WINDOW()), L"Kestrune" + W(u"について"));
     EXPECT_EQ(WINDOW_TEXT(LABEL(0)), L"File Kestrune Tool");
     EXPECT_EQ(WINDOW_TEXT(LABEL(1)), L"Kestrune");
     EXPECT_EQ(WINDOW_TEXT(LABEL(2)), L"Ver 1.31");
@@ -76,10 +76,10 @@ TEST_F(AboutBoxTest, ShowsTheIdentity) {
 }
 
 TEST_F(AboutBoxTest, IsAFixedBoxWithoutControlMenu) {
-    const LONG style = GetWindowLongW(about->HANDLE(), GWL_STYLE);
+    const LONG style = GetWindowLongW(about->WINDOW(), GWL_STYLE);
     EXPECT_TRUE(style & WS_CAPTION);
     EXPECT_FALSE(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
-    EXPECT_EQ(GetWindow(about->HANDLE(), GW_OWNER), mf->HANDLE());
+    EXPECT_EQ(GetWindow(about->WINDOW(), GW_OWNER), mf->WINDOW());
     EXPECT_TRUE(GetWindowLongW(CONTROL(about_ids::COMMAND1_1), GWL_STYLE) & BS_DEFPUSHBUTTON);
 }
 
@@ -100,7 +100,7 @@ TEST_F(AboutBoxTest, FontsAndColours) {
     }
     HDC dc = CreateCompatibleDC(nullptr);
     for (int i = 0; i < 4; ++i) {
-        SendMessageW(about->HANDLE(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(LABEL(i)));
+        SendMessageW(about->WINDOW(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(LABEL(i)));
         EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 192)) << i;
     }
     DeleteDC(dc);
@@ -135,13 +135,13 @@ TEST_F(AboutBoxTest, LaysOutFromTheMeasuredTexts) {
 
 TEST_F(AboutBoxTest, IsCentredOverTheMainWindowWithItsIcon) {
     RECT main, own;
-    GetWindowRect(mf->HANDLE(), &main);
-    GetWindowRect(about->HANDLE(), &own);
+    GetWindowRect(mf->WINDOW(), &main);
+    GetWindowRect(about->WINDOW(), &own);
     // The main window is smaller, near the top: centred across, pushed down to 0 at most.
     EXPECT_NEAR(own.left + own.right, main.left + main.right, 2);
     EXPECT_NEAR(own.top + own.bottom, main.top + main.bottom, 2);
-    const LONG_PTR icon = GetClassLongPtrW(mf->HANDLE(), GCLP_HICON);
-    EXPECT_EQ(SendMessageW(about->HANDLE(), WM_GETICON, ICON_BIG, 0), icon);
+    const LONG_PTR icon = GetClassLongPtrW(mf->WINDOW(), GCLP_HICON);
+    EXPECT_EQ(SendMessageW(about->WINDOW(), WM_GETICON, ICON_BIG, 0), icon);
     EXPECT_EQ(SendMessageW(CONTROL(about_ids::PICTURE1), STM_GETICON, 0, 0), icon);
 }
 
@@ -151,11 +151,11 @@ TEST_F(AboutBoxTest, StaysOnTheScreenNearItsEdges) {
         int left, top;
     } places[] = {{-200, -150}, {screen.cx - 100, screen.cy - 60}};
     for (const auto& place : places) {
-        SetWindowPos(mf->HANDLE(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        AboutBox box(mf->HANDLE());
+        SetWindowPos(mf->WINDOW(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        AboutBox box(mf->WINDOW());
         ASSERT_TRUE(box.LOAD());
         RECT own;
-        GetWindowRect(box.HANDLE(), &own);
+        GetWindowRect(box.WINDOW(), &own);
         if (place.left < 0) {
             EXPECT_EQ(own.left, 0);
             EXPECT_EQ(own.top, 0);
@@ -170,9 +170,9 @@ TEST_F(AboutBoxTest, TabOrderStartsAtTheOkButton) {
     HWND ok = CONTROL(about_ids::COMMAND1_1);
     HWND copy = CONTROL(about_ids::COMMAND1_0);
     HWND picture = CONTROL(about_ids::PICTURE1);
-    EXPECT_EQ(GetNextDlgTabItem(about->HANDLE(), ok, FALSE), copy);
-    EXPECT_EQ(GetNextDlgTabItem(about->HANDLE(), copy, FALSE), picture);
-    EXPECT_EQ(GetNextDlgTabItem(about->HANDLE(), picture, FALSE), ok);
+    EXPECT_EQ(GetNextDlgTabItem(about->WINDOW(), ok, FALSE), copy);
+    EXPECT_EQ(GetNextDlgTabItem(about->WINDOW(), copy, FALSE), picture);
+    EXPECT_EQ(GetNextDlgTabItem(about->WINDOW(), picture, FALSE), ok);
 }
 
 TEST_F(AboutBoxTest, EnterEscAndTheOkButtonClose) {
@@ -182,14 +182,14 @@ TEST_F(AboutBoxTest, EnterEscAndTheOkButtonClose) {
         WPARAM key;
     } ways[] = {{"Enter", WM_KEYDOWN, VK_RETURN}, {"Esc", WM_KEYDOWN, VK_ESCAPE}, {"button", BM_CLICK, 0}};
     for (const auto& way : ways) {
-        AboutBox box(mf->HANDLE());
+        AboutBox box(mf->WINDOW());
         ASSERT_TRUE(box.LOAD());
-        HWND ok = GetDlgItem(box.HANDLE(), about_ids::COMMAND1_1);
+        HWND ok = GetDlgItem(box.WINDOW(), about_ids::COMMAND1_1);
         // Queued before the modal loop starts, handled inside it as a key press or click.
         PostMessageW(ok, way.message, way.key, 0);
         box.SHOW_MODAL();
-        EXPECT_EQ(box.HANDLE(), nullptr) << way.what;
-        EXPECT_TRUE(IsWindowEnabled(mf->HANDLE())) << way.what;
+        EXPECT_EQ(box.WINDOW(), nullptr) << way.what;
+        EXPECT_TRUE(IsWindowEnabled(mf->WINDOW())) << way.what;
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(AboutBoxTest, IdCopyAsksAndCopiesOnlyOnYes) {
         EXPECT_EQ(box.text, W(messages::COPY_PROMPT) + L"\r\n" + contact);
         EXPECT_EQ(box.title, L"Kestrune");
         EXPECT_TRUE(box.has_icon);
-        EXPECT_EQ(box.owner, about->HANDLE());
+        EXPECT_EQ(box.owner, about->WINDOW());
     }
     EXPECT_EQ(test::CLIPBOARD_TEXT(), L"OLD");
     {
@@ -213,7 +213,7 @@ TEST_F(AboutBoxTest, IdCopyAsksAndCopiesOnlyOnYes) {
     }
     EXPECT_EQ(test::CLIPBOARD_TEXT(), contact + L"\r\n");
     EXPECT_EQ(about->TAG(), U16(contact + L"\r\n"));
-    EXPECT_TRUE(IsWindow(about->HANDLE()));  // the box stays open
+    EXPECT_TRUE(IsWindow(about->WINDOW()));  // the box stays open
 }
 
 TEST_F(AboutBoxTest, DoubleClicksOnTheLabels) {
@@ -240,15 +240,15 @@ TEST_F(AboutBoxTest, MenuCommandOpensItModally) {
     DialogAnswerer answer(
         [&](HWND box) {
             caption = WINDOW_TEXT(box);
-            main_disabled = !IsWindowEnabled(mf->HANDLE());
+            main_disabled = !IsWindowEnabled(mf->WINDOW());
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         },
         10000, about_ids::WINDOW_CLASS);
-    SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::HLP_ABOUT, 0), 0);
+    SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::HLP_ABOUT, 0), 0);
     ASSERT_TRUE(answer.DONE());
     EXPECT_EQ(caption, L"Kestrune" + W(u"について"));
     EXPECT_TRUE(main_disabled);
-    EXPECT_TRUE(IsWindowEnabled(mf->HANDLE()));
+    EXPECT_TRUE(IsWindowEnabled(mf->WINDOW()));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
         mf->LOAD_NORMAL();
         mf->LOAD_COMMON_TAIL();  // ends with DD_START
-        ShowWindow(mf->HANDLE(), SW_SHOWNORMAL);
+        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
         test::PUMP_MESSAGES();
     }
     void TearDown() override {
@@ -49,7 +49,7 @@ protected:
         test::PUMP_MESSAGES();
     }
     void DROP(const std::vector<std::wstring>& paths) {
-        SendMessageW(mf->HANDLE(), WM_DROPFILES, reinterpret_cast<WPARAM>(MAKE_DROP(paths)), 0);
+        SendMessageW(mf->WINDOW(), WM_DROPFILES, reinterpret_cast<WPARAM>(MAKE_DROP(paths)), 0);
     }
     std::wstring TEXT1_NOW() const { return WINDOW_TEXT(mf->Text1()); }
 
@@ -58,9 +58,9 @@ protected:
 };
 
 TEST_F(DropTest, StartArmsTheHookOnTheWindow) {
-    EXPECT_EQ(mf->WinMsg1.WINDOW(), mf->HANDLE());
+    EXPECT_EQ(mf->WinMsg1.WINDOW(), mf->WINDOW());
     EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);
-    EXPECT_TRUE(GetWindowLongW(mf->HANDLE(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    EXPECT_TRUE(GetWindowLongW(mf->WINDOW(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
 TEST_F(DropTest, OneFileShowsExactlyAsGivenAndNothingElseChanges) {
@@ -147,8 +147,8 @@ TEST_F(DropTest, NoReportWhileDisarmed) {
 TEST_F(DropTest, AnUnexpectedMessageIsIgnoredAndTheHookReArmed) {
     SetWindowTextW(mf->Text1(), L"kept");
     mf->WinMsg1.SET_MESSAGE0(WM_APP + 7);
-    SendMessageW(mf->HANDLE(), WM_APP + 7, 12345, 0);
-    EXPECT_TRUE(IsWindow(mf->HANDLE()));
+    SendMessageW(mf->WINDOW(), WM_APP + 7, 12345, 0);
+    EXPECT_TRUE(IsWindow(mf->WINDOW()));
     EXPECT_EQ(TEXT1_NOW(), L"kept");
     EXPECT_EQ(mf->WinMsg1.MESSAGE0(), 563u);
 }

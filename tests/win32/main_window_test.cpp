@@ -31,26 +31,26 @@ protected:
     void SetUp() override {
         mf = std::make_unique<MainWindow>(settings);
         ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
-        dpi = WINDOW_DPI(mf->HANDLE());
+        dpi = WINDOW_DPI(mf->WINDOW());
     }
     void TearDown() override {
         mf.reset();
         PUMP_MESSAGES();
     }
     void SHOW() {
-        ShowWindow(mf->HANDLE(), SW_SHOWNORMAL);
+        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
         PUMP_MESSAGES(50);
     }
     int PX(double twips) const { return TWIPS_TO_PIXELS(twips, dpi); }
     RECT CLIENT() const {
         RECT r;
-        GetClientRect(mf->HANDLE(), &r);
+        GetClientRect(mf->WINDOW(), &r);
         return r;
     }
     RECT CHILD_RECT(HWND child) const {
         RECT r;
         GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, mf->HANDLE(), reinterpret_cast<POINT*>(&r), 2);
+        MapWindowPoints(nullptr, mf->WINDOW(), reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
     void CLICK_CHECK1() {
@@ -65,21 +65,21 @@ protected:
 };
 
 TEST_F(MainWindowTest, StandsAsDesigned) {
-    const LONG style = GetWindowLongW(mf->HANDLE(), GWL_STYLE);
+    const LONG style = GetWindowLongW(mf->WINDOW(), GWL_STYLE);
     EXPECT_TRUE(style & WS_CAPTION);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_TRUE(style & WS_THICKFRAME);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_EQ(WINDOW_TEXT(mf->HANDLE()), L"Kestrune");
-    EXPECT_NE(GetClassLongPtrW(mf->HANDLE(), GCLP_HICON), 0u);
+    EXPECT_EQ(WINDOW_TEXT(mf->WINDOW()), L"Kestrune");
+    EXPECT_NE(GetClassLongPtrW(mf->WINDOW(), GCLP_HICON), 0u);
 
     SHOW();
     const RECT client = CLIENT();
     EXPECT_EQ(client.right, PX(6660));
     EXPECT_EQ(client.bottom, PX(690));
     POINT origin{0, 0};
-    ClientToScreen(mf->HANDLE(), &origin);
+    ClientToScreen(mf->WINDOW(), &origin);
     EXPECT_EQ(origin.x, PX(1395));
     EXPECT_EQ(origin.y, PX(2310));
 
@@ -102,22 +102,22 @@ TEST_F(MainWindowTest, StandsAsDesigned) {
     }
     EXPECT_FALSE(CHECKED());
     // Tab order: the text box, then the check box; the label takes no focus.
-    EXPECT_EQ(GetNextDlgTabItem(mf->HANDLE(), mf->Text1(), FALSE), mf->Check1());
-    EXPECT_EQ(GetNextDlgTabItem(mf->HANDLE(), mf->Check1(), FALSE), mf->Text1());
+    EXPECT_EQ(GetNextDlgTabItem(mf->WINDOW(), mf->Text1(), FALSE), mf->Check1());
+    EXPECT_EQ(GetNextDlgTabItem(mf->WINDOW(), mf->Check1(), FALSE), mf->Text1());
     EXPECT_EQ(GetFocus(), mf->Text1());
 }
 
 TEST_F(MainWindowTest, DesignOuterPositionIsWhereTheWindowStands) {
     // A copy-and-exit run stores this without creating the window.
     RECT outer;
-    GetWindowRect(mf->HANDLE(), &outer);
+    GetWindowRect(mf->WINDOW(), &outer);
     const WINDOW_POSITION position = DESIGN_OUTER_POSITION();
     EXPECT_EQ(position.top, PIXELS_TO_TWIPS(outer.top, dpi));
     EXPECT_EQ(position.left, PIXELS_TO_TWIPS(outer.left, dpi));
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsFiveCommandsWithAccessKeys) {
-    HMENU menu = GetMenu(mf->HANDLE());
+    HMENU menu = GetMenu(mf->WINDOW());
     ASSERT_EQ(GetMenuItemCount(menu), 5);
     const struct {
         int id;
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, CopyMenuCommandCopies) {
     SHOW();
     test::SET_CLIPBOARD_TEXT(L"OLD");
     SetWindowTextW(mf->Text1(), L"Z:\\menu.txt");
-    SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
+    SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
     EXPECT_EQ(CLIPBOARD_TEXT(), L"Z:\\menu.txt");
 }
 
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, CopyToABusyClipboardSaysSoAndCopiesNothing) {
         EXPECT_EQ(box.text, W(messages::CLIPBOARD_BUSY));
         EXPECT_EQ(box.title, L"Kestrune");
         EXPECT_TRUE(box.has_icon);
-        EXPECT_EQ(box.owner, mf->HANDLE());
+        EXPECT_EQ(box.owner, mf->WINDOW());
     }
     EXPECT_FALSE(copied);
     EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, CopySucceedsWhenTheClipboardIsFreedWithinHalfASecond) {
 
 TEST_F(MainWindowTest, SizeRuleKeepsTheHeightAndStretchesTheTextBox) {
     SHOW();
-    HWND window = mf->HANDLE();
+    HWND window = mf->WINDOW();
     RECT outer;
     GetWindowRect(window, &outer);
     const int width = outer.right - outer.left;
@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, SizeRuleKeepsTheHeightAndStretchesTheTextBox) {
 TEST_F(MainWindowTest, HelpShowsTheTwelveLinesWithTheExecutablesName) {
     SHOW();
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::HLP, 0), 0);
+    SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::HLP, 0), 0);
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.title, L"Kestrune");
     EXPECT_TRUE(box.has_icon);
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, NormalStartRestoresTheTextAsStoredAndThePosition) {
     EXPECT_EQ(mf->CommonDialog1.DialogTitle, messages::DIALOG_TITLE);
     EXPECT_EQ(mf->CommonDialog1.Flags, 260u);
     RECT outer;
-    GetWindowRect(mf->HANDLE(), &outer);
+    GetWindowRect(mf->WINDOW(), &outer);
     EXPECT_EQ(outer.top, PX(1500));
     EXPECT_EQ(outer.left, PX(-300));  // negative stays
 }
@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, NormalStartRestoresTheTextAsStoredAndThePosition) {
 TEST_F(MainWindowTest, StoredPositionIsClampedAtTheBottomAndRightOrReadAsZero) {
     const SIZE screen = SCREEN_PIXELS();
     RECT outer;
-    GetWindowRect(mf->HANDLE(), &outer);
+    GetWindowRect(mf->WINDOW(), &outer);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
     const struct {
         const char16_t* top;
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, StoredPositionIsClampedAtTheBottomAndRightOrReadAsZero) {
     for (const auto& c : cases) {
         settings.values = {{u"Top", c.top}, {u"Left", c.left}};
         mf->LOAD_COMMON_TAIL();
-        GetWindowRect(mf->HANDLE(), &outer);
+        GetWindowRect(mf->WINDOW(), &outer);
         EXPECT_EQ(outer.top, c.expected_top) << WIDE(c.top);
         EXPECT_EQ(outer.left, c.expected_left) << WIDE(c.left);
     }
@@ -341,10 +341,10 @@ TEST_F(MainWindowTest, StoredPositionIsClampedAtTheBottomAndRightOrReadAsZero) {
 
 TEST_F(MainWindowTest, CloseStoresTopLeftAndTextInOrder) {
     SHOW();
-    SetWindowPos(mf->HANDLE(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(mf->WINDOW(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SetWindowTextW(mf->Text1(), L"typed Text");
-    SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::AP_END, 0), 0);
-    EXPECT_EQ(mf->HANDLE(), nullptr);
+    SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::AP_END, 0), 0);
+    EXPECT_EQ(mf->WINDOW(), nullptr);
     ASSERT_EQ(settings.writes.size(), 3u);
     EXPECT_EQ(settings.writes[0].first, u"Top");
     EXPECT_EQ(settings.writes[0].second, U16(std::to_wstring(static_cast<int>(PIXELS_TO_TWIPS(30, dpi)))));
@@ -356,10 +356,10 @@ TEST_F(MainWindowTest, CloseStoresTopLeftAndTextInOrder) {
 
 TEST_F(MainWindowTest, ClosingMinimisedStoresTheRestoredPlace) {
     SHOW();
-    SetWindowPos(mf->HANDLE(), nullptr, 70, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(mf->HANDLE(), SW_MINIMIZE);
+    SetWindowPos(mf->WINDOW(), nullptr, 70, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(mf->WINDOW(), SW_MINIMIZE);
     PUMP_MESSAGES(50);
-    SendMessageW(mf->HANDLE(), WM_CLOSE, 0, 0);
+    SendMessageW(mf->WINDOW(), WM_CLOSE, 0, 0);
     EXPECT_EQ(settings.values[u"Top"], U16(std::to_wstring(static_cast<int>(PIXELS_TO_TWIPS(50, dpi)))));
     EXPECT_EQ(settings.values[u"Left"], U16(std::to_wstring(static_cast<int>(PIXELS_TO_TWIPS(70, dpi)))));
 }
@@ -368,7 +368,7 @@ TEST_F(MainWindowTest, FailedSettingsAreReportedOnce) {
     SHOW();
     settings.fail_with = ERROR_ACCESS_DENIED;
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    SendMessageW(mf->HANDLE(), WM_CLOSE, 0, 0);
+    SendMessageW(mf->WINDOW(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), W(messages::SETTINGS_NOT_SAVED));
     EXPECT_EQ(settings.writes.size(), 3u);  // each value was still tried
@@ -439,7 +439,7 @@ TEST_F(MainWindowTest, FileCommandShowsThePickedFileAndStartsThereNextTime) {
         SendMessageW(FILE_NAME_EDIT(d), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(picked.c_str()));
         test::PRESS(d, IDOK);
     });
-    SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::FIL, 0), 0);
+    SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::FIL, 0), 0);
     ASSERT_TRUE(dialog.DONE());
     EXPECT_EQ(seen_title, W(messages::DIALOG_TITLE));
     EXPECT_EQ(mf->CommonDialog1.FileName, U16(picked));
@@ -462,7 +462,7 @@ TEST_F(MainWindowTest, CancelledFileCommandRederivesFromTheKeptFileName) {
         mf->CommonDialog1.FileName = c.file_name;
         SetWindowTextW(mf->Text1(), L"typed by hand");
         DialogAnswerer dialog(test::PRESS_BUTTON(IDCANCEL));
-        SendMessageW(mf->HANDLE(), WM_COMMAND, MAKEWPARAM(ids::FIL, 0), 0);
+        SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::FIL, 0), 0);
         ASSERT_TRUE(dialog.DONE());
         EXPECT_EQ(mf->CommonDialog1.FileName, c.file_name);
         EXPECT_EQ(WINDOW_TEXT(mf->Text1()), c.expected);
