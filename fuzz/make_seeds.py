@@ -49,6 +49,9 @@ def switch_parse():
         ("spaces-kept", "/e   c:\\a b"),
         ("group-only", "/pe"),
         ("full-width", "/ｐｅ c:\\a"),
+        ("send-to-quoted", '/fe "C:\\Program Files\\Sub Dir\\x y.txt"'),
+        ("several-names", '/pe "C:\\a b\\x.txt" C:\\b\\y.txt \\\\srv\\share\\z.txt'),
+        ("unclosed-quote", '/f "C:\\a b\\x.txt'),
     ]:
         write("switch_parse", name, u16(tail))
 

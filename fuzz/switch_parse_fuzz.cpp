@@ -89,13 +89,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(run.copies, planned());
     KESTRUNE_CHECK(run.ends == (s.E_POS != 0), planned());
     KESTRUNE_CHECK(run.check_value == (s.P_POS != 0 ? 1 : 0), planned());
-    KESTRUNE_CHECK(run.file_name == s.FILE_TEXT, planned());
-    if (s.FILE_TEXT.empty()) {
+    // The file name: no quote ever, and a piece of the file text once its
+    // quotes are gone; the whole file text when it holds no quote and no
+    // blank that begins a further name.
+    KESTRUNE_CHECK(run.file_name.find(u'"') == std::u16string::npos, planned());
+    std::u16string unquoted;
+    bool further_name = false;
+    for (std::size_t i = 0; i < s.FILE_TEXT.size(); ++i) {
+        const char16_t c = s.FILE_TEXT[i];
+        if (c != u'"') unquoted += c;
+        if (c != u' ' && c != u'\t') continue;
+        // The file text is upper case: a drive letter is A to Z.
+        const std::u16string_view next = std::u16string_view(s.FILE_TEXT).substr(i + 1);
+        if (next.size() >= 2 && ((next[0] == u'\\' && next[1] == u'\\') ||
+                                 (next[0] >= u'A' && next[0] <= u'Z' && next[1] == u':'))) {
+            further_name = true;
+        }
+    }
+    KESTRUNE_CHECK(unquoted.find(run.file_name) != std::u16string::npos, planned());
+    if (unquoted.size() == s.FILE_TEXT.size() && !further_name) KESTRUNE_CHECK(run.file_name == s.FILE_TEXT, planned());
+    if (run.file_name.empty()) {
         KESTRUNE_CHECK(run.text.empty() && run.init_dir.empty(), planned());
         KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_FILE_NAME), planned());
         return 0;
     }
-    const PATH_PARTS parts = REFERENCE_SPLIT(s.FILE_TEXT);
+    const PATH_PARTS parts = REFERENCE_SPLIT(run.file_name);
     const std::u16string folder = parts.DRIVE + parts.DIR;
     const auto split = [&] { return planned() + "\nreference parts: " + SHOW_PARTS(parts); };
     KESTRUNE_CHECK(run.init_dir == folder, split());

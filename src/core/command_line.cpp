@@ -6,6 +6,16 @@ namespace {
 
 bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
 
+bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// A quote, a drive letter with its colon, or "\\": how a further name begins.
+bool BEGINS_A_NAME(std::u16string_view text) {
+    if (text.empty()) return false;
+    if (text[0] == u'"') return true;
+    if (text.size() < 2) return false;
+    return (IS_ASCII_LETTER(text[0]) && text[1] == u':') || (text[0] == u'\\' && text[1] == u'\\');
+}
+
 }  // namespace
 
 std::u16string COMMAND_TAIL(std::u16string_view command_line) {
@@ -22,6 +32,31 @@ std::u16string COMMAND_TAIL(std::u16string_view command_line) {
     while (!tail.empty() && IS_BLANK(tail.front())) tail.remove_prefix(1);
     while (!tail.empty() && IS_BLANK(tail.back())) tail.remove_suffix(1);
     return std::u16string(tail);
+}
+
+std::u16string FIRST_FILE_NAME(std::u16string_view file_text) {
+    std::size_t start = 0;
+    while (start < file_text.size() && IS_BLANK(file_text[start])) ++start;
+    if (start < file_text.size() && file_text[start] == u'"') {
+        const std::u16string_view quoted = file_text.substr(start + 1);
+        return std::u16string(quoted.substr(0, quoted.find(u'"')));
+    }
+
+    std::size_t end = file_text.size();
+    for (std::size_t i = start; i < file_text.size(); ++i) {
+        if (IS_BLANK(file_text[i]) && BEGINS_A_NAME(file_text.substr(i + 1))) {
+            // The blanks between two names belong to neither.
+            end = i;
+            while (end > start && IS_BLANK(file_text[end - 1])) --end;
+            break;
+        }
+    }
+    std::u16string name;
+    name.reserve(end);
+    for (const char16_t c : file_text.substr(0, end)) {
+        if (c != u'"') name += c;
+    }
+    return name;
 }
 
 std::u16string EXE_BASE_NAME(std::u16string_view path) {

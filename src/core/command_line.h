@@ -10,6 +10,20 @@ namespace kestrune {
 // not, as Windows splits it) and without the blanks around the rest.
 std::u16string COMMAND_TAIL(std::u16string_view command_line);
 
+// The file name that a command line's file text stands for. Explorer's Send
+// To, a drop onto the program's icon and cmd put a name that holds a blank in
+// double quotes, and append one name for each selected file; the first name
+// is the one meant, as a drop's first path is.
+// - A quoted name (blanks in front of its quote skipped) is what stands
+//   between its quote and the next one; with no closing quote, everything
+//   after the quote.
+// - An unquoted name runs up to a blank that begins a further name: a blank
+//   followed by a quote, by a drive letter and its colon, or by "\\". None
+//   of these can occur inside one Windows path, so blanks within a name stay,
+//   and so do blanks in front of it.
+// No quote is ever part of the name.
+std::u16string FIRST_FILE_NAME(std::u16string_view file_text);
+
 // The file name of `path` without its folder and without its extension.
 std::u16string EXE_BASE_NAME(std::u16string_view path);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "command_line.h"
 #include "messages.h"
 #include "number_text.h"
 #include "path_parts.h"
@@ -37,7 +38,7 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail) {
         return run;
     }
     if (run.switches.P_POS > 0) run.check_value = 1;
-    run.file_name = run.switches.FILE_TEXT;
+    run.file_name = FIRST_FILE_NAME(run.switches.FILE_TEXT);
     // The text box is still empty here, so its folder is the empty text.
     std::u16string empty_text_box;
     PATH_SPLIT(empty_text_box);

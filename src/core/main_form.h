@@ -41,7 +41,7 @@ struct COMMAND_LINE_RUN {
     SWITCHES switches;
     bool conflict = false;          // P and F together: show the message, copy nothing
     int check_value = 0;            // Check1
-    std::u16string file_name;       // the dialog's FileName
+    std::u16string file_name;       // the dialog's FileName: the file text's first name, unquoted
     std::u16string init_dir;        // the dialog's InitDir
     const char16_t* label = nullptr;  // caption of Label1(0)
     std::u16string text;            // Text1, which the copy puts on the clipboard

@@ -82,6 +82,38 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
     }
 }
 
+TEST(CommandLineRun, UsesTheFirstNameUnquotedAsExplorerAndCmdHandItOver) {
+    struct Case {
+        const char16_t* tail;
+        const char16_t* file_name;  // the dialog's FileName, and what TEXT_SET derives from
+        const char16_t* init_dir;
+        const char16_t* copied;
+    };
+    const Case cases[] = {
+        {uR"(/fe "C:\Program Files\Sub Dir\x y.txt")", uR"(C:\PROGRAM FILES\SUB DIR\X Y.TXT)",
+         uR"(C:\PROGRAM FILES\SUB DIR)", uR"(C:\PROGRAM FILES\SUB DIR\X Y.TXT)"},
+        {uR"(/pe "C:\Program Files\Sub Dir\x y.txt")", uR"(C:\PROGRAM FILES\SUB DIR\X Y.TXT)",
+         uR"(C:\PROGRAM FILES\SUB DIR)", uR"(C:\PROGRAM FILES\SUB DIR)"},
+        {uR"(/fe "C:\a b\x.txt" "C:\c d\y.txt")", uR"(C:\A B\X.TXT)", uR"(C:\A B)", uR"(C:\A B\X.TXT)"},
+        {uR"(/fe C:\a\x.txt C:\b\y.txt)", uR"(C:\A\X.TXT)", uR"(C:\A)", uR"(C:\A\X.TXT)"},
+        {uR"(/fe C:\My Documents\x y.txt)", uR"(C:\MY DOCUMENTS\X Y.TXT)", uR"(C:\MY DOCUMENTS)",
+         uR"(C:\MY DOCUMENTS\X Y.TXT)"},
+        // Dropped onto the program's icon: no switches, one quoted name or several.
+        {uR"("C:\a b\x.txt")", uR"(C:\A B\X.TXT)", uR"(C:\A B)", uR"(C:\A B\X.TXT)"},
+        {uR"(C:\a\x.txt "C:\c d\y.txt")", uR"(C:\A\X.TXT)", uR"(C:\A)", uR"(C:\A\X.TXT)"},
+        // Nothing between the quotes is an empty file text: the empty text is copied.
+        {u"/fe \"\"", u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail);
+        SCOPED_TRACE(TO_UTF8(c.tail));
+        EXPECT_TRUE(run.copies);
+        EXPECT_EQ(run.file_name, c.file_name);
+        EXPECT_EQ(run.init_dir, c.init_dir);
+        EXPECT_EQ(run.text, c.copied);
+    }
+}
+
 TEST(Twips, ConvertAtTheWindowsDpi) {
     EXPECT_EQ(TWIPS_TO_PIXELS(1440, 96), 96);
     EXPECT_EQ(TWIPS_TO_PIXELS(690, 96), 46);

@@ -69,6 +69,58 @@ TEST_F(EndToEnd, HelpExampleCopiesTheFolderOnly) {
     EXPECT_EQ(CLIPBOARD_TEXT(), L"A:");
 }
 
+// Exact command lines, as Explorer's Send To, a drop onto the icon and cmd
+// write them: a name with blanks in quotes, one name for each selected file.
+TEST_F(EndToEnd, CopyAndExitRunsTakeTheFirstNameWithoutItsQuotes) {
+    const struct {
+        const wchar_t* tail;
+        const wchar_t* copied;
+    } cases[] = {
+        {LR"(/fe "C:\Program Files\Sub Dir\x y.txt")", LR"(C:\PROGRAM FILES\SUB DIR\X Y.TXT)"},
+        {LR"(/pe "C:\Program Files\Sub Dir\x y.txt")", LR"(C:\PROGRAM FILES\SUB DIR)"},
+        {LR"(/fe "C:\a b\x.txt" "C:\c d\y.txt")", LR"(C:\A B\X.TXT)"},
+        {LR"(/fe C:\a\x.txt C:\b\y.txt)", LR"(C:\A\X.TXT)"},
+        {LR"(/fe C:\My Documents\x y.txt)", LR"(C:\MY DOCUMENTS\X Y.TXT)"},
+    };
+    for (const auto& c : cases) {
+        SET_CLIPBOARD_TEXT(L"OLD");
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(c.tail));
+        EXPECT_EQ(program.WAIT_EXIT(), 0u) << c.tail;
+        EXPECT_EQ(CLIPBOARD_TEXT(), c.copied) << c.tail;
+        EXPECT_EQ(READ_SETTING(L"INFILE"), c.copied) << c.tail;
+    }
+}
+
+TEST_F(EndToEnd, WindowRunsDeriveFromTheUnquotedFirstName) {
+    const struct {
+        const wchar_t* tail;
+        bool path_only;
+        const wchar_t* copied;
+        const wchar_t* after_click;  // Check1 clicked: re-derived from the same name
+    } cases[] = {
+        {LR"(/p "C:\a b\x.txt")", true, LR"(C:\A B)", LR"(C:\A B\X.TXT)"},
+        // Files dropped onto the program's icon: no switches, the first file.
+        {LR"("C:\a b\x.txt" "C:\c d\y.txt")", false, LR"(C:\A B\X.TXT)", LR"(C:\A B)"},
+    };
+    for (const auto& c : cases) {
+        SET_CLIPBOARD_TEXT(L"OLD");
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(c.tail));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr) << c.tail;
+        EXPECT_EQ(CLIPBOARD_TEXT(), c.copied) << c.tail;
+        EXPECT_EQ(TEXT_OF(window, TEXT1), c.copied) << c.tail;
+        HWND check = GetDlgItem(window, CHECK1);
+        EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), c.path_only ? BST_CHECKED : BST_UNCHECKED) << c.tail;
+        SendMessageTimeoutW(check, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        EXPECT_EQ(TEXT_OF(window, TEXT1), c.after_click) << c.tail;
+        EXPECT_EQ(TEXT_OF(window, LABEL1_0), c.path_only ? L"ﾌｧｲﾙ名 :" : L"ﾊﾟｽ名 :") << c.tail;
+        CLOSE(program, window);
+        EXPECT_EQ(READ_SETTING(L"INFILE"), c.after_click) << c.tail;
+    }
+}
+
 TEST_F(EndToEnd, CopyReplacesEveryFormatOfTheOldClipboard) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();

@@ -379,13 +379,19 @@ struct CommandLineCase {
     bool checked;
     const char16_t* text;
     const char16_t* label;
+    const char16_t* file_name;  // the dialog's
+    const char16_t* init_dir;
 };
 
 TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
     const CommandLineCase cases[] = {
-        {uR"(/p c:\docs\a.txt)", true, uR"(C:\DOCS)", messages::LABEL_PATH_NAME},
-        {uR"(c:\docs\a.txt)", false, uR"(C:\DOCS\A.TXT)", messages::LABEL_FILE_NAME},
-        {u"/f ", false, u"", messages::LABEL_FILE_NAME},
+        {uR"(/p c:\docs\a.txt)", true, uR"(C:\DOCS)", messages::LABEL_PATH_NAME, uR"(C:\DOCS\A.TXT)", uR"(C:\DOCS)"},
+        {uR"(c:\docs\a.txt)", false, uR"(C:\DOCS\A.TXT)", messages::LABEL_FILE_NAME, uR"(C:\DOCS\A.TXT)",
+         uR"(C:\DOCS)"},
+        {u"/f ", false, u"", messages::LABEL_FILE_NAME, u"", u""},
+        // Send To's quotes are not part of the name the dialog is given.
+        {uR"(/p "c:\a b\x.txt" "c:\c\y.txt")", true, uR"(C:\A B)", messages::LABEL_PATH_NAME, uR"(C:\A B\X.TXT)",
+         uR"(C:\A B)"},
     };
     for (const CommandLineCase& c : cases) {
         test::SET_CLIPBOARD_TEXT(L"OLD");
@@ -395,6 +401,8 @@ TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
         EXPECT_EQ(WINDOW_TEXT(mf->Text1()), W(c.text));
         EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(c.label));
         EXPECT_EQ(CLIPBOARD_TEXT(), W(c.text));
+        EXPECT_EQ(mf->CommonDialog1.FileName, c.file_name);
+        EXPECT_EQ(mf->CommonDialog1.InitDir, c.init_dir);
         // A command-line start leaves the dialog's title unset.
         EXPECT_EQ(mf->CommonDialog1.DialogTitle, u"");
     }
