@@ -4,7 +4,7 @@
 //   0  measures as whole sixteenths of a twip below 2^20 twips, where every
 //      sum the layout does is exact, so its results can be compared exactly
 //   1  measures of which some are absurd (NaN, infinities, negative, huge)
-//   2  FORM_CENTER's eight numbers, sane and then as raw floats
+//   2  FORM_CENTER's numbers with one monitor, sane and then as raw floats
 //   3  ROUND_TWIPS on a double; VERSION_TEXT and REVISION_TEXT on 16-bit numbers
 #include <algorithm>
 #include <cmath>
@@ -184,36 +184,44 @@ FORM_CENTER_INPUT SANE_CENTER_INPUT(BYTES& bytes) {
     in.main_height = size();
     in.width = size();
     in.height = size();
-    in.screen_width = size();
-    in.screen_height = size();
+    SCREEN_AREA monitor;
+    monitor.left = position();
+    monitor.top = position();
+    monitor.right = monitor.left + size();
+    monitor.bottom = monitor.top + size();
+    in.monitors = {monitor};
     return in;
 }
 
 std::string SHOW_CENTER(const FORM_CENTER_INPUT& in, const FORM_POSITION& p) {
+    const SCREEN_AREA& m = in.monitors.front();
     return "main " + SHOW_NUMBER(in.main_left) + ", " + SHOW_NUMBER(in.main_top) + " " + SHOW_NUMBER(in.main_width) +
            " x " + SHOW_NUMBER(in.main_height) + "; window " + SHOW_NUMBER(in.width) + " x " + SHOW_NUMBER(in.height) +
-           "; screen " + SHOW_NUMBER(in.screen_width) + " x " + SHOW_NUMBER(in.screen_height) +
-           "\nFORM_CENTER_POSITION: " + SHOW_NUMBER(p.left) + ", " + SHOW_NUMBER(p.top);
+           "; monitor " + SHOW_NUMBER(m.left) + ", " + SHOW_NUMBER(m.top) + " to " + SHOW_NUMBER(m.right) + ", " +
+           SHOW_NUMBER(m.bottom) + "\nFORM_CENTER_POSITION: " + SHOW_NUMBER(p.left) + ", " + SHOW_NUMBER(p.top);
 }
 
-// One axis: on the screen when the window fits, flush with the far edge when
-// it does not, and over the main window's centre when that is on the screen.
+// One axis: on the monitor when the window fits, flush with the far edge when
+// it does not, and over the main window's centre when that is on the monitor.
 template <class DETAIL>
-void CHECK_AXIS(float start, float main_start, float main_size, float size, float screen, const DETAIL& about) {
-    const float last = screen - size;  // the far edge flush with the screen's
-    if (size > screen) {
+void CHECK_AXIS(float start, float main_start, float main_size, float size, float first, float end,
+                const DETAIL& about) {
+    const float last = end - size;  // the far edge flush with the monitor's
+    // Too large for the monitor, or too large once rounded to a float.
+    if (size > end - first || last < first) {
         KESTRUNE_CHECK(start == last, about());
         return;
     }
-    KESTRUNE_CHECK(start >= 0 && start <= last, about());
+    KESTRUNE_CHECK(start >= first && start <= last, about());
     // Centred over the main window when that fits, up to the float rounding
     // of the centre itself.
     const double centre = (static_cast<double>(main_size) - size) / 2 + main_start;
-    const double slack = 1e-6 * (std::fabs(main_size) + std::fabs(size) + std::fabs(main_start) + 1);
-    if (centre >= slack && centre <= last - slack) {
+    const double slack =
+        1e-6 * (std::fabs(main_size) + std::fabs(size) + std::fabs(main_start) + std::fabs(first) + std::fabs(end) + 1);
+    if (centre >= first + slack && centre <= last - slack) {
         KESTRUNE_CHECK(std::fabs(start - centre) <= slack, about() + "\ncentre " + SHOW_NUMBER(centre));
-    } else if (centre < -slack) {
-        KESTRUNE_CHECK(start == 0, about() + "\ncentre " + SHOW_NUMBER(centre));
+    } else if (centre < first - slack) {
+        KESTRUNE_CHECK(start == first, about() + "\ncentre " + SHOW_NUMBER(centre));
     } else if (centre > last + slack) {
         KESTRUNE_CHECK(start == last, about() + "\ncentre " + SHOW_NUMBER(centre));
     }
@@ -221,23 +229,26 @@ void CHECK_AXIS(float start, float main_start, float main_size, float size, floa
 
 void CHECK_CENTER(const FORM_CENTER_INPUT& in, bool sane) {
     const FORM_POSITION p = FORM_CENTER_POSITION(in);
-    const float values[] = {in.main_left, in.main_top, in.main_width,   in.main_height,
-                            in.width,     in.height,   in.screen_width, in.screen_height};
+    const SCREEN_AREA& m = in.monitors.front();
+    const float values[] = {in.main_left, in.main_top, in.main_width, in.main_height, in.width,
+                            in.height,    m.left,      m.top,         m.right,        m.bottom};
     for (const float v : values) {
         if (!std::isfinite(v)) return;  // raw bits: only that it does not trap
     }
     if (!sane) {
-        // Sums of finite floats may still overflow to infinity; leave those.
+        // Sums of finite floats may still overflow to infinity, and a monitor
+        // must have its edges in order; leave those.
         if (!std::isfinite(in.main_width - in.width) || !std::isfinite(in.main_height - in.height) ||
-            !std::isfinite(in.screen_width - in.width) || !std::isfinite(in.screen_height - in.height) ||
-            !std::isfinite((in.main_width - in.width) / 2.0f + in.main_left) ||
+            !std::isfinite(m.right - in.width) || !std::isfinite(m.bottom - in.height) ||
+            !std::isfinite(m.right - m.left) || !std::isfinite(m.bottom - m.top) || m.right < m.left ||
+            m.bottom < m.top || !std::isfinite((in.main_width - in.width) / 2.0f + in.main_left) ||
             !std::isfinite((in.main_height - in.height) / 2.0f + in.main_top)) {
             return;
         }
     }
     const auto about = [&] { return SHOW_CENTER(in, p); };
-    CHECK_AXIS(p.left, in.main_left, in.main_width, in.width, in.screen_width, about);
-    CHECK_AXIS(p.top, in.main_top, in.main_height, in.height, in.screen_height, about);
+    CHECK_AXIS(p.left, in.main_left, in.main_width, in.width, m.left, m.right, about);
+    CHECK_AXIS(p.top, in.main_top, in.main_height, in.height, m.top, m.bottom, about);
 }
 
 void CHECK_ROUND(double value) {
@@ -309,8 +320,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: {
             CHECK_CENTER(SANE_CENTER_INPUT(bytes), true);
             FORM_CENTER_INPUT raw;
+            SCREEN_AREA& monitor = raw.monitors.emplace_back();
             for (float* field : {&raw.main_left, &raw.main_top, &raw.main_width, &raw.main_height, &raw.width,
-                                 &raw.height, &raw.screen_width, &raw.screen_height}) {
+                                 &raw.height, &monitor.left, &monitor.top, &monitor.right, &monitor.bottom}) {
                 *field = bytes.F32();
             }
             CHECK_CENTER(raw, false);

@@ -14,7 +14,7 @@ KESTRUNE_PACKAGES=(
   cmake ninja-build g++ googletest libgtest-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool xclip x11-utils imagemagick
-  fonts-wine fonts-ipafont-gothic locales python3 python3-xlib
+  fonts-wine fonts-ipafont-gothic fonts-noto-core fonts-noto-cjk locales python3 python3-xlib
 )
 
 install_missing() {

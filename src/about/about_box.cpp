@@ -96,13 +96,22 @@ bool AboutBox::CREATE_CONTROLS() {
     for (HWND control : {command_[0], command_[1], label_[0], label_[1], label_[2], label_[3], picture_}) {
         if (!control) return false;
     }
+    APPLY_FONTS();
+    return true;
+}
+
+// The window's fonts at its DPI, given to the controls; the old ones go.
+void AboutBox::APPLY_FONTS() {
+    HFONT old_font = font_;
+    HFONT old_title_font = title_font_;
     font_ = CREATE_POINT_FONT(FONT_FACE, FONT_POINTS, false, SHIFTJIS_CHARSET, dpi_);
     title_font_ = CREATE_POINT_FONT(FONT_FACE, TITLE_POINTS, true, SHIFTJIS_CHARSET, dpi_);
     for (HWND control : {command_[0], command_[1], label_[0], label_[2], label_[3]}) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     SendMessageW(label_[1], WM_SETFONT, reinterpret_cast<WPARAM>(title_font_), FALSE);
-    return true;
+    if (old_font) DeleteObject(old_font);
+    if (old_title_font) DeleteObject(old_title_font);
 }
 
 // The load handler: texts from the program's identity, every place and size
@@ -117,6 +126,15 @@ void AboutBox::LAYOUT() {
     if (!icon) icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512) /* IDI_APPLICATION */);
     SendMessageW(picture_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 
+    ARRANGE(icon);
+    FORM_CENTER();
+    SendMessageW(picture_, STM_SETICON, SendMessageW(window_, WM_GETICON, ICON_BIG, 0), 0);
+}
+
+// Every place and size from the texts measured in the window's fonts at its
+// DPI, with the icon box as large as `icon`.
+void AboutBox::ARRANGE(HICON icon) {
+    const APP_IDENTITY& app = APP();
     const std::u16string texts[4] = {app.comments, app.product_name, VERSION_TEXT(app.major, app.minor),
                                      app.company_name + u"\r\n" + CONTACT_LINE()};
     const auto to_twips = [&](LONG pixels) { return static_cast<double>(PIXELS_TO_TWIPS(pixels, dpi_)); };
@@ -143,9 +161,6 @@ void AboutBox::LAYOUT() {
     for (int i = 0; i < 2; ++i) place(command_[i], layout.Command1[i]);
     SetWindowPos(window_, nullptr, 0, 0, px(layout.outer_width), px(layout.outer_height),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-
-    FORM_CENTER();
-    SendMessageW(picture_, STM_SETICON, SendMessageW(window_, WM_GETICON, ICON_BIG, 0), 0);
 }
 
 void AboutBox::FORM_CENTER() {
@@ -155,16 +170,27 @@ void AboutBox::FORM_CENTER() {
     SendMessageW(window_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(big));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(small_icon ? small_icon : big));
 
+    // Screen coordinates in twips at the system's DPI, which all monitors share.
     RECT main, own;
     GetWindowRect(main_, &main);
     GetWindowRect(window_, &own);
-    const SIZE screen = SCREEN_PIXELS();
-    const auto to_twips = [&](LONG pixels) { return PIXELS_TO_TWIPS(pixels, dpi_); };
+    const int system_dpi = SYSTEM_DPI();
+    const auto to_twips = [&](LONG pixels) { return PIXELS_TO_TWIPS(pixels, system_dpi); };
     const FORM_POSITION position = FORM_CENTER_POSITION(
         {to_twips(main.left), to_twips(main.top), to_twips(main.right - main.left), to_twips(main.bottom - main.top),
-         to_twips(own.right - own.left), to_twips(own.bottom - own.top), to_twips(screen.cx), to_twips(screen.cy)});
-    SetWindowPos(window_, nullptr, TWIPS_TO_PIXELS(position.left, dpi_), TWIPS_TO_PIXELS(position.top, dpi_), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         to_twips(own.right - own.left), to_twips(own.bottom - own.top), MONITOR_TWIPS(system_dpi)});
+    SetWindowPos(window_, nullptr, TWIPS_TO_PIXELS(position.left, system_dpi),
+                 TWIPS_TO_PIXELS(position.top, system_dpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AboutBox::ON_DPI_CHANGED(int dpi, const RECT& suggested) {
+    // Dragged onto a monitor of another scaling: the same layout at the new
+    // DPI, where the user has taken the box.
+    dpi_ = dpi;
+    APPLY_FONTS();
+    ARRANGE(reinterpret_cast<HICON>(SendMessageW(picture_, STM_GETICON, 0, 0)));
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void AboutBox::SHOW_MODAL() {
@@ -239,6 +265,7 @@ LRESULT AboutBox::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         }
         case DM_GETDEFID: return MAKELRESULT(about_ids::COMMAND1_1, DC_HASDEFID);
+        case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
         case WM_CLOSE: COMMAND1_CLICK(1); return 0;
         default: return DefWindowProcW(window_, message, wparam, lparam);
     }

@@ -37,6 +37,7 @@ public:
 
     HWND WINDOW() const { return window_; }
     const std::u16string& TAG() const { return tag_; }
+    int DPI() const { return dpi_; }
 
     // The two event handlers, by index.
     void COMMAND1_CLICK(int index);
@@ -46,8 +47,11 @@ private:
     static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
     bool CREATE_CONTROLS();
+    void APPLY_FONTS();
     void LAYOUT();
+    void ARRANGE(HICON icon);
     void FORM_CENTER();
+    void ON_DPI_CHANGED(int dpi, const RECT& suggested);
     void UNLOAD();
 
     HWND main_;

@@ -16,12 +16,14 @@ constexpr double EDGE_Y = 100;
 constexpr double SPACE_X = 100;
 constexpr std::int32_t SPACE_Y = 200;  // whole, so that label 3's top is a whole-number sum
 
-// One axis of FORM_CENTER.
-float CENTER_ON_SCREEN(float main_start, float main_size, float size, float screen_size) {
-    float start = (main_size - size) / 2.0f + main_start;
-    if (start < 0.0f) start = 0.0f;
-    // After the test against 0, so that the far edge wins for a window larger than the screen.
-    if (start > screen_size - size) start = screen_size - size;
+// One axis of FORM_CENTER: centred over the main window.
+float CENTRED(float main_start, float main_size, float size) { return (main_size - size) / 2.0f + main_start; }
+
+// One axis of FORM_CENTER: onto the monitor.
+float ONTO_MONITOR(float start, float size, float monitor_start, float monitor_end) {
+    if (start < monitor_start) start = monitor_start;
+    // After the near edge, so that the far edge wins for a window larger than the monitor.
+    if (start > monitor_end - size) start = monitor_end - size;
     return start;
 }
 
@@ -98,8 +100,14 @@ ABOUT_LAYOUT ABOUT_ARRANGE(const ABOUT_MEASURES& measures) {
 }
 
 FORM_POSITION FORM_CENTER_POSITION(const FORM_CENTER_INPUT& input) {
-    return {CENTER_ON_SCREEN(input.main_left, input.main_width, input.width, input.screen_width),
-            CENTER_ON_SCREEN(input.main_top, input.main_height, input.height, input.screen_height)};
+    FORM_POSITION position{CENTRED(input.main_left, input.main_width, input.width),
+                           CENTRED(input.main_top, input.main_height, input.height)};
+    const SCREEN_AREA* monitor = MONITOR_OF(
+        input.monitors, {position.left, position.top, position.left + input.width, position.top + input.height});
+    if (!monitor) return position;
+    position.left = ONTO_MONITOR(position.left, input.width, monitor->left, monitor->right);
+    position.top = ONTO_MONITOR(position.top, input.height, monitor->top, monitor->bottom);
+    return position;
 }
 
 std::u16string VERSION_TEXT(std::uint16_t major, std::uint16_t minor) {

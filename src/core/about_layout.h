@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screen_area.h"
+
 namespace kestrune {
 
 // Twips. Doubles, because a measured text may end in a fraction of a twip and
@@ -65,8 +67,7 @@ struct FORM_CENTER_INPUT {
     float main_height = 0;
     float width = 0;  // the window to be placed
     float height = 0;
-    float screen_width = 0;
-    float screen_height = 0;
+    MONITOR_AREAS monitors;
 };
 
 struct FORM_POSITION {
@@ -74,10 +75,11 @@ struct FORM_POSITION {
     float top = 0;
 };
 
-// Centred over the main window, then pushed onto the screen: first off the
-// left (top) edge, then off the right (bottom) one, so a window larger than
-// the screen ends flush with the right (bottom) edge at a negative left (top).
-// Not rounded: half twips stay.
+// Centred over the main window, then pushed onto the monitor that the centred
+// window lands on (the one it overlaps most, else the nearest): first off its
+// left (top) edge, then off its right (bottom) one, so a window larger than
+// the monitor ends flush with the right (bottom) edge, beyond the left (top)
+// one. Not rounded: half twips stay. No monitors: centred only.
 FORM_POSITION FORM_CENTER_POSITION(const FORM_CENTER_INPUT& input);
 
 // Label 2's text: "Ver 1.31"; a minor number below 10 gets one "0" ("Ver 1.05").

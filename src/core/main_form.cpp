@@ -1,6 +1,8 @@
 #include "main_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "command_line.h"
@@ -66,11 +68,45 @@ float POSITION_FROM_TEXT(std::u16string_view text, int dpi) {
     return static_cast<float>(twips);
 }
 
-WINDOW_POSITION CLAMP_TO_SCREEN(WINDOW_POSITION position, float height, float width, float screen_height,
-                                float screen_width) {
-    if (position.top + height > screen_height) position.top = screen_height - height;
-    if (position.left + width > screen_width) position.left = screen_width - width;
+WINDOW_POSITION CLAMP_TO_MONITOR(WINDOW_POSITION position, float height, float width, const MONITOR_AREAS& monitors) {
+    const SCREEN_AREA* monitor =
+        MONITOR_OF(monitors, {position.left, position.top, position.left + width, position.top + height});
+    if (!monitor) return position;
+    if (position.top + height > monitor->bottom) position.top = monitor->bottom - height;
+    if (position.left + width > monitor->right) position.left = monitor->right - width;
     return position;
+}
+
+MF_LAYOUT MF_ARRANGE(int dpi, const MF_FONT_MEASURES& font) {
+    const auto px = [dpi](const design::TWIPS_RECT& r) {
+        return PIXEL_RECT{TWIPS_TO_PIXELS(r.left, dpi), TWIPS_TO_PIXELS(r.top, dpi), TWIPS_TO_PIXELS(r.width, dpi),
+                          TWIPS_TO_PIXELS(r.height, dpi)};
+    };
+    MF_LAYOUT layout{px(design::LABEL1_0), px(design::CHECK1), px(design::TEXT1)};
+    const int design_row_bottom = std::max(layout.Label1_0.top + layout.Label1_0.height,
+                                           layout.Check1.top + layout.Check1.height);
+    const int gap = layout.Text1.top - design_row_bottom;
+
+    for (PIXEL_RECT* row : {&layout.Label1_0, &layout.Check1}) row->height = std::max(row->height, font.line_height);
+    layout.Label1_0.width = std::max(layout.Label1_0.width, font.label_width);
+    layout.Check1.width = std::max(layout.Check1.width, font.check_width);
+    const int row_bottom =
+        std::max(layout.Label1_0.top + layout.Label1_0.height, layout.Check1.top + layout.Check1.height);
+
+    layout.Text1.top = std::max(layout.Text1.top, row_bottom + gap);
+    layout.Text1.height = std::max(layout.Text1.height, font.line_height + font.text_frame);
+    layout.client_height = layout.Text1.top + layout.Text1.height + layout.Text1.left;
+    return layout;
+}
+
+std::u16string FILE_DIALOG_FAILURE_TEXT(unsigned code) {
+    std::u16string hex;
+    do {
+        hex.insert(hex.begin(), u"0123456789ABCDEF"[code % 16]);
+        code /= 16;
+    } while (code != 0);
+    if (hex.size() < 4) hex.insert(0, 4 - hex.size(), u'0');
+    return messages::FILE_DIALOG_FAILED + (u"0x" + hex);
 }
 
 int SIZE_RULE_OUTER_HEIGHT(int outer_height, int client_height, int text_top, int text_height, int text_left) {

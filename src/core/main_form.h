@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen_area.h"
 #include "switches.h"
 
 namespace kestrune {
@@ -60,13 +61,38 @@ float PIXELS_TO_TWIPS(int pixels, int dpi);
 // is not a number.
 float POSITION_FROM_TEXT(std::u16string_view text, int dpi);
 
-// Keeps the window's bottom and right edges on the screen, in single
-// precision; a negative top or left stays as it is.
+// Keeps the window's bottom and right edges on the monitor it lands on (the
+// one it overlaps most, else the nearest), in single precision; a top or left
+// above or left of that monitor stays as it is. No monitors: no change.
 struct WINDOW_POSITION {
     float top, left;
 };
-WINDOW_POSITION CLAMP_TO_SCREEN(WINDOW_POSITION position, float height, float width, float screen_height,
-                                float screen_width);
+WINDOW_POSITION CLAMP_TO_MONITOR(WINDOW_POSITION position, float height, float width, const MONITOR_AREAS& monitors);
+
+// The main window's controls in pixels at one DPI, for the window's font.
+// Where the font fits the design, the design's places and sizes stand. A font
+// whose lines are taller than the first row makes the label and the check box
+// that tall and moves the text box down by as much, keeping the design's gap
+// between the rows; the text box becomes as tall as a line and its borders; a
+// caption wider than its control widens the control to the right.
+struct PIXEL_RECT {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+struct MF_FONT_MEASURES {
+    int line_height = 0;  // the font's tmHeight
+    int text_frame = 0;   // the text box's borders, top and bottom together
+    int label_width = 0;  // the wider of Label1(0)'s two captions
+    int check_width = 0;  // Check1 with its box and caption, as the control asks for it
+};
+struct MF_LAYOUT {
+    PIXEL_RECT Label1_0, Check1, Text1;
+    int client_height = 0;  // what the size rule keeps
+};
+MF_LAYOUT MF_ARRANGE(int dpi, const MF_FONT_MEASURES& font);
+
+// What the user is told when the file-open dialog fails: the message and
+// the dialog's error code as Windows documents it, "0x3002".
+std::u16string FILE_DIALOG_FAILURE_TEXT(unsigned code);
 
 // The size rule, in pixels: the outer height that leaves the client area as
 // tall as the text box's bottom plus its left margin, and the text box's

@@ -30,6 +30,13 @@ inline constexpr char16_t CLIPBOARD_BUSY[] =
     u"クリップボードを開けませんでした。他のプログラムが使用中の可能性があります。\r\n"
     u"文字列はコピーされていません。";
 
+// The file-open dialog failed; the dialog's error code follows.
+inline constexpr char16_t FILE_DIALOG_FAILED[] = u"ファイルの参照ダイアログを開けませんでした。エラー コード: ";
+
+// The main window could not be created; the system's reason, when it gave
+// one, follows on a new line.
+inline constexpr char16_t WINDOW_NOT_CREATED[] = u"ウィンドウを作成できませんでした。";
+
 // The settings could not be stored; the system's reason follows on a new line.
 inline constexpr char16_t SETTINGS_NOT_SAVED[] = u"設定を保存できませんでした。";
 

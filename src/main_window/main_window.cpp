@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
@@ -14,6 +17,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/shell_drop.h"
+#include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
 #include "platform/window_class.h"
@@ -55,7 +59,7 @@ HMENU CREATE_MENU_BAR() {
 }  // namespace
 
 WINDOW_POSITION DESIGN_OUTER_POSITION() {
-    const int dpi = WINDOW_DPI(nullptr);
+    const int dpi = SYSTEM_DPI();
     const RECT outer = OUTER_FOR_CLIENT(DESIGN_CLIENT_PIXELS(dpi), STYLE, EX_STYLE, true, dpi);
     return WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, dpi), PIXELS_TO_TWIPS(outer.left, dpi)};
 }
@@ -68,19 +72,28 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::CREATE(HINSTANCE instance) {
+    creation_error_ = ERROR_SUCCESS;
+    const auto failed = [this] {
+        if (!creation_error_) creation_error_ = GetLastError();
+        return false;
+    };
     HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE));
     HICON small_icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE), IMAGE_ICON,
                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                                      LR_DEFAULTCOLOR));
-    if (!REGISTER_WINDOW_CLASS(instance, ids::MAIN_WINDOW_CLASS, WND_PROC, icon, small_icon)) return false;
+    if (!REGISTER_WINDOW_CLASS(instance, ids::MAIN_WINDOW_CLASS, WND_PROC, icon, small_icon)) return failed();
     dpi_ = WINDOW_DPI(nullptr);
     menu_ = CREATE_MENU_BAR();
-    if (!menu_) return false;
+    if (!menu_) return failed();
     const RECT outer = OUTER_FOR_CLIENT(DESIGN_CLIENT_PIXELS(dpi_), STYLE, EX_STYLE, true, dpi_);
+    // A refusal in WM_CREATE sets no error code of its own: CREATE_CONTROLS
+    // keeps the one of the control that could not be made.
+    SetLastError(ERROR_SUCCESS);
     window_ = CreateWindowExW(EX_STYLE, ids::MAIN_WINDOW_CLASS, WIDE(APP().product_name).c_str(), STYLE, outer.left,
                               outer.top, outer.right - outer.left, outer.bottom - outer.top, nullptr, menu_,
                               instance, this);
     if (!window_) {
+        failed();
         DestroyMenu(menu_);
         menu_ = nullptr;
         return false;
@@ -102,8 +115,10 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CREATE: return CREATE_CONTROLS() ? 0 : -1;
         case WM_COMMAND: ON_COMMAND(LOWORD(wparam), HIWORD(wparam)); return 0;
         case WM_SIZE: ON_SIZE(wparam); return 0;
+        case WM_GETMINMAXINFO: ON_GET_MIN_MAX_INFO(*reinterpret_cast<MINMAXINFO*>(lparam)); return 0;
         case WM_ACTIVATE: ON_ACTIVATE(LOWORD(wparam) != WA_INACTIVE); return 0;
         case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
+        case WM_SETTINGCHANGE: ON_SETTING_CHANGE(wparam); return 0;
         case WM_DROPFILES: ON_DROP_FILES(reinterpret_cast<HDROP>(wparam)); return 0;
         case WM_CLOSE: CLOSE(); return 0;
         case WM_ENDSESSION: if (wparam) QUERY_UNLOAD(); return 0;
@@ -118,11 +133,16 @@ bool MainWindow::CREATE_CONTROLS() {
         return CreateWindowExW(ex_style, class_name, WIDE(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
-    // Created in tab order: the text box first, then the check box.
-    text_ = child(WS_EX_CLIENTEDGE, L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, ids::TEXT1);
-    check_ = child(0, L"BUTTON", messages::CHECK1_CAPTION, WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1);
+    // The label just before the text box, so that screen readers take its
+    // caption for the text box's name; then the tab order: the text box, the
+    // check box.
     label_ = child(0, L"STATIC", messages::LABEL_FILE_NAME, SS_LEFT | SS_NOPREFIX, ids::LABEL1_0);
-    if (!text_ || !check_ || !label_) return false;
+    text_ = label_ ? child(WS_EX_CLIENTEDGE, L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, ids::TEXT1) : nullptr;
+    check_ = text_ ? child(0, L"BUTTON", messages::CHECK1_CAPTION, WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1) : nullptr;
+    if (!check_) {
+        creation_error_ = GetLastError();
+        return false;
+    }
     // Paths reach 32,767 characters; the edit's default limit is lower.
     SendMessageW(text_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     dpi_ = WINDOW_DPI(window_);
@@ -131,37 +151,68 @@ bool MainWindow::CREATE_CONTROLS() {
     return true;
 }
 
-int MainWindow::PIXELS(double twips) const { return TWIPS_TO_PIXELS(twips, dpi_); }
-
+// The system's message font, which is what Windows itself writes its
+// windows' text in: Segoe UI, or Yu Gothic UI on Japanese Windows, at the
+// size the user chose, and at the window's own DPI. The controls are then
+// made as large as that font needs.
 void MainWindow::APPLY_FONT_AND_LAYOUT() {
     HFONT old_font = font_;
     font_ = CREATE_UI_FONT(dpi_);
     for (HWND control : {label_, check_, text_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (old_font) DeleteObject(old_font);
 
-    const auto place = [&](HWND control, const design::TWIPS_RECT& r) {
-        MoveWindow(control, PIXELS(r.left), PIXELS(r.top), PIXELS(r.width), PIXELS(r.height), TRUE);
-    };
-    place(label_, design::LABEL1_0);
-    place(check_, design::CHECK1);
-    place(text_, design::TEXT1);
+    MF_FONT_MEASURES font;
+    font.line_height = LINE_HEIGHT(font_);
+    font.text_frame = 2 * SYSTEM_METRIC(SM_CYEDGE, dpi_);
+    font.label_width = static_cast<int>(std::max(MEASURE_TEXT(font_, messages::LABEL_FILE_NAME).cx,
+                                                 MEASURE_TEXT(font_, messages::LABEL_PATH_NAME).cx));
+    font.check_width = CHECK_BOX_WIDTH(check_, font_, messages::CHECK1_CAPTION, dpi_);
+    layout_ = MF_ARRANGE(dpi_, font);
+
+    for (const auto& [control, r] : {std::pair{label_, layout_.Label1_0}, std::pair{check_, layout_.Check1}}) {
+        MoveWindow(control, r.left, r.top, r.width, r.height, TRUE);
+    }
+    // The text box as wide as the size rule makes it for the client area.
+    const PIXEL_RECT& r = layout_.Text1;
+    RECT client{};
+    GetClientRect(window_, &client);
+    MoveWindow(text_, r.left, r.top, client.right > 0 ? SIZE_RULE_TEXT_WIDTH(client.right, r.left) : r.width, r.height,
+               TRUE);
+}
+
+int MainWindow::RULE_OUTER_HEIGHT() const {
+    RECT outer, client;
+    GetWindowRect(window_, &outer);
+    GetClientRect(window_, &client);
+    return SIZE_RULE_OUTER_HEIGHT(outer.bottom - outer.top, client.bottom, layout_.Text1.top, layout_.Text1.height,
+                                  layout_.Text1.left);
 }
 
 void MainWindow::ON_SIZE(WPARAM kind) {
     if (kind == SIZE_MINIMIZED || !text_) return;
-    RECT outer, client;
+    RECT outer;
     GetWindowRect(window_, &outer);
-    GetClientRect(window_, &client);
-    const int height = SIZE_RULE_OUTER_HEIGHT(outer.bottom - outer.top, client.bottom, PIXELS(design::TEXT1.top),
-                                              PIXELS(design::TEXT1.height), PIXELS(design::TEXT1.left));
+    const int height = RULE_OUTER_HEIGHT();
     if (height != outer.bottom - outer.top) {
+        // Only when the menu bar wraps or the font or the DPI changes: the
+        // user's dragging stops at this height already (WM_GETMINMAXINFO).
         // Raises a nested WM_SIZE, which finds the height right and sets the width.
         SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    RECT client;
     GetClientRect(window_, &client);
-    SetWindowPos(text_, nullptr, 0, 0, SIZE_RULE_TEXT_WIDTH(client.right, PIXELS(design::TEXT1.left)),
-                 PIXELS(design::TEXT1.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(text_, nullptr, 0, 0, SIZE_RULE_TEXT_WIDTH(client.right, layout_.Text1.left), layout_.Text1.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::ON_GET_MIN_MAX_INFO(MINMAXINFO& limits) const {
+    // Before the controls exist, and while minimised, the window has no
+    // client area to measure; the system's limits stand.
+    if (!text_ || IsIconic(window_)) return;
+    const int height = RULE_OUTER_HEIGHT();
+    limits.ptMinTrackSize.y = height;
+    limits.ptMaxTrackSize.y = height;
 }
 
 void MainWindow::ON_DPI_CHANGED(int dpi, const RECT& suggested) {
@@ -169,6 +220,13 @@ void MainWindow::ON_DPI_CHANGED(int dpi, const RECT& suggested) {
     APPLY_FONT_AND_LAYOUT();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::ON_SETTING_CHANGE(WPARAM what) {
+    // The user changed the text size or the fonts of Windows.
+    if (what != SPI_SETNONCLIENTMETRICS) return;
+    APPLY_FONT_AND_LAYOUT();
+    if (!IsIconic(window_)) ON_SIZE(SIZE_RESTORED);
 }
 
 void MainWindow::ON_ACTIVATE(bool active) {
@@ -256,17 +314,29 @@ void MainWindow::LOAD_COMMON_TAIL() {
     DrawMenuBar(window_);
     SetWindowTextW(window_, WIDE(product).c_str());
 
-    WINDOW_POSITION position{POSITION_FROM_TEXT(settings_.GET_SETTING(u"Top", u"0"), dpi_),
-                             POSITION_FROM_TEXT(settings_.GET_SETTING(u"Left", u"0"), dpi_)};
-    RECT outer;
-    GetWindowRect(window_, &outer);
-    const SIZE screen = SCREEN_PIXELS();
-    position = CLAMP_TO_SCREEN(position, PIXELS_TO_TWIPS(outer.bottom - outer.top, dpi_),
-                               PIXELS_TO_TWIPS(outer.right - outer.left, dpi_), PIXELS_TO_TWIPS(screen.cy, dpi_),
-                               PIXELS_TO_TWIPS(screen.cx, dpi_));
-    SetWindowPos(window_, nullptr, PIXELS(position.left), PIXELS(position.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int system_dpi = SYSTEM_DPI();
+    PLACE_AT({POSITION_FROM_TEXT(settings_.GET_SETTING(u"Top", u"0"), system_dpi),
+              POSITION_FROM_TEXT(settings_.GET_SETTING(u"Left", u"0"), system_dpi)});
     DD_START(*this);
+}
+
+void MainWindow::PLACE_AT(WINDOW_POSITION stored) {
+    const int system_dpi = SYSTEM_DPI();
+    const MONITOR_AREAS monitors = MONITOR_TWIPS(system_dpi);
+    // A move onto a monitor of another scaling changes the window's DPI and
+    // so its size (WM_DPICHANGED): the edges are then kept on that monitor
+    // once more, at the new size.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int dpi_before = dpi_;
+        RECT outer;
+        GetWindowRect(window_, &outer);
+        const WINDOW_POSITION position =
+            CLAMP_TO_MONITOR(stored, PIXELS_TO_TWIPS(outer.bottom - outer.top, system_dpi),
+                             PIXELS_TO_TWIPS(outer.right - outer.left, system_dpi), monitors);
+        SetWindowPos(window_, nullptr, TWIPS_TO_PIXELS(position.left, system_dpi),
+                     TWIPS_TO_PIXELS(position.top, system_dpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (dpi_ == dpi_before) break;
+    }
 }
 
 void MainWindow::TEXT_SET() {
@@ -289,7 +359,11 @@ void MainWindow::DD_EXEC(const std::u16string& FN) {
 }
 
 void MainWindow::FIL() {
-    CommonDialog1.ShowOpen(window_);
+    const CommonDialog::OPEN_RESULT result = CommonDialog1.ShowOpen(window_);
+    if (result.failure) {
+        MSG_BOX(OWNER(), FILE_DIALOG_FAILURE_TEXT(result.failure), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     TEXT_SET();
 }
 
@@ -324,8 +398,10 @@ void MainWindow::QUERY_UNLOAD() {
     } else {
         GetWindowRect(window_, &outer);
     }
+    const int system_dpi = SYSTEM_DPI();
     STORE_SETTINGS(settings_, OWNER(),
-                   WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, dpi_), PIXELS_TO_TWIPS(outer.left, dpi_)}, TEXT1_TEXT());
+                   WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, system_dpi), PIXELS_TO_TWIPS(outer.left, system_dpi)},
+                   TEXT1_TEXT());
 }
 
 }  // namespace kestrune

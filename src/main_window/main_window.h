@@ -22,8 +22,10 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates the window, hidden, with its design values.
+    // Creates the window, hidden, with its design values. On failure,
+    // CREATION_ERROR() holds the system's reason, 0 when it gave none.
     bool CREATE(HINSTANCE instance);
+    DWORD CREATION_ERROR() const { return creation_error_; }
 
     // The start-up, in three parts; the window is shown after the last.
     void LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run);  // a run that does not end at once
@@ -48,6 +50,8 @@ public:
     HWND Label1_0() const { return label_; }
     HWND Check1() const { return check_; }
     HWND Text1() const { return text_; }
+    // Where the controls stand for the window's font and DPI.
+    const MF_LAYOUT& LAYOUT() const { return layout_; }
     CommonDialog CommonDialog1;
     MessageHook WinMsg1;  // reports dropped files to DD_RECEIVE
 
@@ -58,7 +62,9 @@ private:
     bool CREATE_CONTROLS();
     void ON_COMMAND(int id, int notification);
     void ON_SIZE(WPARAM kind);
+    void ON_GET_MIN_MAX_INFO(MINMAXINFO& limits) const;
     void ON_DPI_CHANGED(int dpi, const RECT& suggested);
+    void ON_SETTING_CHANGE(WPARAM what);
     void ON_ACTIVATE(bool active);
     void ON_DROP_FILES(HDROP drop);
     void QUERY_UNLOAD();
@@ -69,8 +75,9 @@ private:
     void AP_END();
 
     void APPLY_FONT_AND_LAYOUT();
+    int RULE_OUTER_HEIGHT() const;  // the size rule's outer height for the window as it stands
+    void PLACE_AT(WINDOW_POSITION stored);
     HWND OWNER() const;  // for message boxes: the window once it is shown
-    int PIXELS(double twips) const;
     std::u16string TEXT1_TEXT() const;
     void SET_TEXT1(const std::u16string& text);
     void SET_LABEL(const char16_t* caption);
@@ -83,6 +90,8 @@ private:
     HMENU menu_ = nullptr;
     HFONT font_ = nullptr;
     int dpi_ = 96;
+    MF_LAYOUT layout_;
+    DWORD creation_error_ = ERROR_SUCCESS;
     HWND focus_ = nullptr;  // the control to give the focus back to on activation
     bool holding_text1_ = false;
     std::optional<std::u16string> held_text1_;

@@ -24,6 +24,12 @@ int MESSAGE_LOOP(HWND window) {
 
 }  // namespace
 
+std::u16string CREATION_FAILURE_TEXT(DWORD error) {
+    std::u16string text = messages::WINDOW_NOT_CREATED;
+    if (error != ERROR_SUCCESS) text += u"\r\n" + SYSTEM_ERROR_TEXT(error);
+    return text;
+}
+
 int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings) {
     const bool copied = PUT_CLIPBOARD_TEXT(nullptr, run.text);
     if (!copied) MSG_BOX(nullptr, messages::CLIPBOARD_BUSY, MB_OK | MB_ICONEXCLAMATION);
@@ -41,7 +47,7 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
 
     MainWindow mf(settings);
     if (!mf.CREATE(instance)) {
-        MSG_BOX(nullptr, SYSTEM_ERROR_TEXT(GetLastError()), MB_OK | MB_ICONSTOP);
+        MSG_BOX(nullptr, CREATION_FAILURE_TEXT(mf.CREATION_ERROR()), MB_OK | MB_ICONSTOP);
         return 1;
     }
     if (tail.empty()) {

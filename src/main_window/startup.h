@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "core/main_form.h"
@@ -12,6 +13,10 @@ namespace kestrune {
 // The whole run: the start-up with `tail`, the window and its message loop.
 // Returns the process's exit code.
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show);
+
+// What the user is told when the main window cannot be created: that it
+// could not, and the system's reason when it gave one (`error` not 0).
+std::u16string CREATION_FAILURE_TEXT(DWORD error);
 
 // A command-line run with E: copy, store the settings, end. No window is
 // created; the settings get the position the window has at its design place.

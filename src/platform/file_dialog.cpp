@@ -1,6 +1,6 @@
 #include "platform/file_dialog.h"
 
-#include <commdlg.h>
+#include <cderr.h>
 
 #include <algorithm>
 #include <vector>
@@ -12,21 +12,23 @@ namespace kestrune {
 
 namespace {
 
-using GetOpenFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
-
 // As long a name as Windows can give back, not a 260-character buffer.
 constexpr std::size_t FILE_BUFFER = 32768;
 
 }  // namespace
 
-bool CommonDialog::ShowOpen(HWND owner) {
-    static const auto get_open_file_name = SYSTEM_FUNCTION<GetOpenFileNameFn>(L"comdlg32.dll", "GetOpenFileNameW");
-    if (!get_open_file_name) return false;
+CommonDialog::OPEN_RESULT CommonDialog::ShowOpen(HWND owner) {
+    if (!get_open_file_name || !extended_error) {
+        get_open_file_name = SYSTEM_FUNCTION<GetOpenFileNameFn>(L"comdlg32.dll", "GetOpenFileNameW");
+        extended_error = SYSTEM_FUNCTION<CommDlgExtendedErrorFn>(L"comdlg32.dll", "CommDlgExtendedError");
+    }
+    if (!get_open_file_name || !extended_error) return {false, CDERR_INITIALIZATION};
 
     std::vector<wchar_t> buffer(FILE_BUFFER, L'\0');
     // The dialog's name field takes at most MAX_PATH characters (Wine's
     // crashes on more); a longer name would be cut, so the field starts empty.
-    if (FileName.size() < MAX_PATH) std::copy(FileName.begin(), FileName.end(), buffer.begin());
+    const bool named = !FileName.empty() && FileName.size() < MAX_PATH;
+    if (named) std::copy(FileName.begin(), FileName.end(), buffer.begin());
 
     const std::wstring title = WIDE(DialogTitle);
     const std::wstring init_dir = WIDE(InitDir);
@@ -40,9 +42,22 @@ bool CommonDialog::ShowOpen(HWND owner) {
     // The dialog must not leave the process's current directory in the
     // folder it showed, where it would keep that folder from being deleted.
     request.Flags = Flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
-    if (!get_open_file_name(&request)) return false;
-    FileName = U16(buffer.data());
-    return true;
+    if (get_open_file_name(&request)) {
+        FileName = U16(buffer.data());
+        return {true, 0};
+    }
+    DWORD failure = extended_error();
+    // The stored or given name is whatever the user last typed: wildcards,
+    // a folder, characters no name may hold. The user still wants the dialog.
+    if (failure == FNERR_INVALIDFILENAME && named) {
+        std::fill(buffer.begin(), buffer.end(), L'\0');
+        if (get_open_file_name(&request)) {
+            FileName = U16(buffer.data());
+            return {true, 0};
+        }
+        failure = extended_error();
+    }
+    return {false, failure};
 }
 
 }  // namespace kestrune

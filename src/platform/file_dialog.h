@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <string>
 
@@ -15,10 +16,24 @@ public:
     std::u16string InitDir;
     DWORD Flags = 0;  // OFN_* flags
 
+    struct OPEN_RESULT {
+        bool picked = false;
+        DWORD failure = 0;  // CommDlgExtendedError's code when the dialog failed; 0 for a pick or a cancel
+    };
+
     // Shows the modal file-open dialog over `owner`, starting in InitDir.
-    // A picked file's full path replaces FileName; a cancel keeps it.
-    // True when a file was picked.
-    bool ShowOpen(HWND owner);
+    // A picked file's full path replaces FileName; a cancel or a failure
+    // keeps it. FileName starts in the dialog's name field, unless the field
+    // cannot take it; when the dialog refuses it as a name, the dialog opens
+    // again at once without it, in InitDir.
+    OPEN_RESULT ShowOpen(HWND owner);
+
+    // The dialog's two functions: comdlg32's own, looked up at the first
+    // ShowOpen, while these are null.
+    using GetOpenFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
+    using CommDlgExtendedErrorFn = DWORD(WINAPI*)();
+    GetOpenFileNameFn get_open_file_name = nullptr;
+    CommDlgExtendedErrorFn extended_error = nullptr;
 };
 
 }  // namespace kestrune

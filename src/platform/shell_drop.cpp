@@ -12,7 +12,6 @@ namespace kestrune {
 namespace {
 
 using DragQueryFileWFn = UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT);
-using DragFinishFn = void(WINAPI*)(HDROP);
 
 DragQueryFileWFn QUERY() {
     static const auto query = SYSTEM_FUNCTION<DragQueryFileWFn>(L"shell32.dll", "DragQueryFileW");
@@ -79,6 +78,22 @@ void DRAG_ACCEPT_FILES(HWND window, bool accept) {
     // first drop instead.
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
     SetWindowLongPtrW(window, GWL_EXSTYLE, accept ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
+    if (accept) ALLOW_DROP_MESSAGES(window);
+}
+
+bool ALLOW_DROP_MESSAGES(HWND window, ChangeWindowMessageFilterExFn filter) {
+    if (!filter) {
+        // Windows 7 and later; user32 is loaded already.
+        static const auto system_filter =
+            SYSTEM_FUNCTION<ChangeWindowMessageFilterExFn>(L"user32.dll", "ChangeWindowMessageFilterEx");
+        filter = system_filter;
+    }
+    if (!filter) return false;
+    bool allowed = true;
+    for (const UINT message : DROP_FILTER_MESSAGES) {
+        allowed = filter(window, message, MSGFLT_ALLOW, nullptr) != FALSE && allowed;
+    }
+    return allowed;
 }
 
 std::vector<std::u16string> DRAG_QUERY_FILES(HDROP drop) {
@@ -91,9 +106,17 @@ std::vector<std::u16string> DRAG_QUERY_FILES(HDROP drop) {
     return queried;
 }
 
+void RELEASE_DROP(HDROP drop, DragFinishFn finish) {
+    if (finish) {
+        finish(drop);
+    } else {
+        GlobalFree(drop);
+    }
+}
+
 void DRAG_FINISH(HDROP drop) {
     static const auto finish = SYSTEM_FUNCTION<DragFinishFn>(L"shell32.dll", "DragFinish");
-    if (finish) finish(drop);
+    RELEASE_DROP(drop, finish);
 }
 
 }  // namespace kestrune

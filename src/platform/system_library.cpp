@@ -1,12 +1,29 @@
 #include "platform/system_library.h"
 
+#include <string>
+
 namespace kestrune {
 
+HMODULE LOAD_SYSTEM_LIBRARY(const wchar_t* dll, LoadLibraryExFn load) {
+    if (HMODULE module = load(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
+    // A full path is loaded from there and nowhere else; the altered search
+    // path makes the DLL's own dependencies come from the same folder.
+    std::wstring path(MAX_PATH, L'\0');
+    UINT length = GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
+    if (length >= path.size()) {
+        path.resize(length);
+        length = GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
+    }
+    if (length == 0 || length >= path.size()) return nullptr;
+    path.resize(length);
+    path += L'\\';
+    path += dll;
+    return load(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
 FARPROC SYSTEM_PROC(const wchar_t* dll, const char* name) {
-    // Only the system folder is searched, never the program's own folder or
-    // the current directory, where a planted DLL of the same name could lie.
     HMODULE module = GetModuleHandleW(dll);
-    if (!module) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module) module = LOAD_SYSTEM_LIBRARY(dll);
     return module ? GetProcAddress(module, name) : nullptr;
 }
 

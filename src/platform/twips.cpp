@@ -1,5 +1,6 @@
 #include "platform/twips.h"
 
+#include "core/main_form.h"
 #include "platform/system_library.h"
 
 namespace kestrune {
@@ -12,6 +13,7 @@ using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetDpiForSystemFn = UINT(WINAPI*)();
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 using SystemParametersInfoForDpiFn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 
 int DEVICE_DPI() {
     HDC screen = GetDC(nullptr);
@@ -57,6 +59,36 @@ HFONT CREATE_UI_FONT(int dpi) {
     return nullptr;
 }
 
-SIZE SCREEN_PIXELS() { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+int SYSTEM_DPI() { return WINDOW_DPI(nullptr); }
+
+MONITOR_AREAS MONITOR_TWIPS(int dpi) {
+    struct Listing {
+        int dpi;
+        MONITOR_AREAS areas;
+    } listing{dpi, {}};
+    const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        auto* into = reinterpret_cast<Listing*>(data);
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info)) {
+            const RECT& r = info.rcMonitor;
+            into->areas.push_back({PIXELS_TO_TWIPS(r.left, into->dpi), PIXELS_TO_TWIPS(r.top, into->dpi),
+                                   PIXELS_TO_TWIPS(r.right, into->dpi), PIXELS_TO_TWIPS(r.bottom, into->dpi)});
+        }
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&listing));
+    if (listing.areas.empty()) {
+        listing.areas.push_back({0, 0, PIXELS_TO_TWIPS(GetSystemMetrics(SM_CXSCREEN), dpi),
+                                 PIXELS_TO_TWIPS(GetSystemMetrics(SM_CYSCREEN), dpi)});
+    }
+    return listing.areas;
+}
+
+int SYSTEM_METRIC(int index, int dpi) {
+    static const auto for_dpi = SYSTEM_FUNCTION<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");
+    if (for_dpi) return for_dpi(index, static_cast<UINT>(dpi));
+    return MulDiv(GetSystemMetrics(index), dpi, DEVICE_DPI());
+}
 
 }  // namespace kestrune

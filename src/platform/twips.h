@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "core/screen_area.h"
+
 namespace kestrune {
 
 // The DPI of `window`, or of the system when `window` is null.
@@ -16,7 +18,16 @@ RECT OUTER_FOR_CLIENT(RECT client, DWORD style, DWORD ex_style, bool menu, int d
 // deletes it.
 HFONT CREATE_UI_FONT(int dpi);
 
-// The primary screen's size in pixels.
-SIZE SCREEN_PIXELS();
+// The DPI that does not depend on the monitor: the system's. Window
+// positions are stored in twips at this DPI, so that a window closed on a
+// monitor of any scaling comes back to the same pixel.
+int SYSTEM_DPI();
+
+// Every monitor's rectangle in twips at `dpi`; the primary screen alone when
+// the monitors cannot be listed.
+MONITOR_AREAS MONITOR_TWIPS(int dpi);
+
+// A system metric (SM_CYEDGE, SM_CXMENUCHECK ...) at `dpi`.
+int SYSTEM_METRIC(int index, int dpi);
 
 }  // namespace kestrune

@@ -256,21 +256,49 @@ TEST(AboutFormCenter, CentresOverTheMainWindowWithinTheScreen) {
     };
     // Screen 19200 × 14400; the box 4680 × 3340; the main window 9000 × 1600
     // unless a case moves or resizes it.
+    const MONITOR_AREAS screen{{0, 0, 19200, 14400}};
     const Case cases[] = {
-        {"middle", {1395, 2310, 9000, 1600, 4680, 3340, 19200, 14400}, 3555, 1440},
-        {"near the left edge", {0, 2310, 3000, 1600, 4680, 3340, 19200, 14400}, 0, 1440},
-        {"near the top edge", {1395, 0, 9000, 1600, 4680, 3340, 19200, 14400}, 3555, 0},
-        {"near the right edge", {17000, 2310, 9000, 1600, 4680, 3340, 19200, 14400}, 14520, 1440},
-        {"near the bottom edge", {1395, 13000, 9000, 1600, 4680, 3340, 19200, 14400}, 3555, 11060},
-        {"larger than the screen: far edges flush", {1395, 2310, 9000, 1600, 20000, 15000, 19200, 14400}, -800, -600},
-        {"wider than the screen only", {1395, 2310, 9000, 1600, 20000, 3340, 19200, 14400}, -800, 1440},
-        {"half twips kept", {1395, 2310, 9001, 1601, 4680, 3340, 19200, 14400}, 3555.5, 1440.5},
-        {"quarter twips kept", {1395, 2310, 9000.5, 1599.5, 4680, 3340, 19200, 14400}, 3555.25, 1439.75},
-        {"half twips at the far edges", {17000, 13000, 9000, 1600, 4680.5, 3340.5, 19200, 14400}, 14519.5, 11059.5},
+        {"middle", {1395, 2310, 9000, 1600, 4680, 3340, screen}, 3555, 1440},
+        {"near the left edge", {0, 2310, 3000, 1600, 4680, 3340, screen}, 0, 1440},
+        {"near the top edge", {1395, 0, 9000, 1600, 4680, 3340, screen}, 3555, 0},
+        {"near the right edge", {17000, 2310, 9000, 1600, 4680, 3340, screen}, 14520, 1440},
+        {"near the bottom edge", {1395, 13000, 9000, 1600, 4680, 3340, screen}, 3555, 11060},
+        {"larger than the screen: far edges flush", {1395, 2310, 9000, 1600, 20000, 15000, screen}, -800, -600},
+        {"wider than the screen only", {1395, 2310, 9000, 1600, 20000, 3340, screen}, -800, 1440},
+        {"half twips kept", {1395, 2310, 9001, 1601, 4680, 3340, screen}, 3555.5, 1440.5},
+        {"quarter twips kept", {1395, 2310, 9000.5, 1599.5, 4680, 3340, screen}, 3555.25, 1439.75},
+        {"half twips at the far edges", {17000, 13000, 9000, 1600, 4680.5, 3340.5, screen}, 14519.5, 11059.5},
+        {"no monitor known: centred only", {17000, 13000, 9000, 1600, 4680, 3340, {}}, 19160, 12130},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const FORM_POSITION p = FORM_CENTER_POSITION(c.input);
+        EXPECT_EQ(p.left, c.left);
+        EXPECT_EQ(p.top, c.top);
+    }
+}
+
+TEST(AboutFormCenter, KeepsToTheMonitorTheBoxLandsOn) {
+    struct Case {
+        const char* what;
+        float main_left, main_top;
+        float left, top;
+    };
+    // The primary 19200 × 14400 at 0, 0; a second one of 28800 × 16200 to
+    // its right, its top 1800 higher. The box 4680 × 3340 over a main window
+    // of 9000 × 1600.
+    const MONITOR_AREAS monitors{{0, 0, 19200, 14400}, {19200, -1800, 48000, 14400}};
+    const Case cases[] = {
+        {"on the second monitor, clear of its edges", 30000, 2000, 32160, 1130},
+        {"near the second monitor's top: pushed to its top, above the primary's", 30000, -1800, 32160, -1800},
+        {"near the second monitor's right edge", 43000, 2000, 43320, 1130},
+        {"near the second monitor's bottom", 30000, 13800, 32160, 11060},
+        {"mostly on the second monitor: its left edge", 16000, 2000, 19200, 1130},
+        {"mostly on the primary: its right edge", 13000, 2000, 14520, 1130},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FORM_POSITION p = FORM_CENTER_POSITION({c.main_left, c.main_top, 9000, 1600, 4680, 3340, monitors});
         EXPECT_EQ(p.left, c.left);
         EXPECT_EQ(p.top, c.top);
     }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -142,13 +143,14 @@ TEST(PositionFromText, KeepsWhatAWindowCanTakeAndReadsTheRestAsZero) {
     for (const Case& c : cases) EXPECT_EQ(POSITION_FROM_TEXT(c.text, c.dpi), c.twips) << TO_UTF8(c.text);
 }
 
-TEST(ClampToScreen, MovesOnlyTheBottomAndRightEdgesIn) {
+TEST(ClampToMonitor, MovesOnlyTheBottomAndRightEdgesIn) {
     struct Case {
         WINDOW_POSITION in;
         float height, width;
         WINDOW_POSITION out;
     };
-    // A 15360 x 11520 twips screen (1024 x 768 pixels at 96 dpi).
+    // One 15360 x 11520 twips screen (1024 x 768 pixels at 96 dpi).
+    const MONITOR_AREAS screen{{0, 0, 15360, 11520}};
     const Case cases[] = {
         {{100, 200}, 1500, 7000, {100, 200}},
         {{11000, 200}, 1500, 7000, {10020, 200}},   // bottom edge below the screen
@@ -159,16 +161,157 @@ TEST(ClampToScreen, MovesOnlyTheBottomAndRightEdgesIn) {
         {{10020, 8360}, 1500, 7000, {10020, 8360}},  // exactly on the edges
     };
     for (const Case& c : cases) {
-        const WINDOW_POSITION p = CLAMP_TO_SCREEN(c.in, c.height, c.width, 11520, 15360);
+        const WINDOW_POSITION p = CLAMP_TO_MONITOR(c.in, c.height, c.width, screen);
         EXPECT_EQ(p.top, c.out.top) << c.in.top << "," << c.in.left;
         EXPECT_EQ(p.left, c.out.left) << c.in.top << "," << c.in.left;
     }
 }
 
-TEST(ClampToScreen, ComparesInSinglePrecision) {
+TEST(ClampToMonitor, UsesTheMonitorTheWindowLandsOn) {
+    struct Case {
+        const char* what;
+        WINDOW_POSITION in;
+        WINDOW_POSITION out;
+    };
+    // The primary monitor 15360 x 11520 at 0, 0 and one more on each side of
+    // it, the one on the left reaching higher and lower. The window 1500 high,
+    // 7000 wide.
+    const MONITOR_AREAS monitors{
+        {0, 0, 15360, 11520},            // primary
+        {15360, 0, 34560, 16200},        // right, taller
+        {-19200, -2000, 0, 12400},       // left, negative coordinates
+        {0, -10800, 19200, 0},           // above
+        {0, 11520, 15360, 23040},        // below
+    };
+    const Case cases[] = {
+        {"closed on the right monitor: stays there", {12000, 20000}, {12000, 20000}},
+        {"right monitor, past its bottom", {16000, 20000}, {14700, 20000}},
+        {"right monitor, past its right edge", {1000, 30000}, {1000, 27560}},
+        {"left monitor: negative coordinates kept", {-1500, -15000}, {-1500, -15000}},
+        {"left monitor, past its bottom", {12000, -15000}, {10900, -15000}},
+        {"left monitor, its top above the primary's", {-2000, -12000}, {-2000, -12000}},
+        {"above the primary", {-9000, 2000}, {-9000, 2000}},
+        {"above, past its right edge", {-9000, 15000}, {-9000, 12200}},
+        {"below the primary", {15000, 2000}, {15000, 2000}},
+        {"below, past its bottom", {22000, 2000}, {21540, 2000}},
+        {"mostly on the primary: its right edge", {1000, 10000}, {1000, 8360}},
+        {"mostly on the right monitor", {1000, 14000}, {1000, 14000}},
+        {"on no monitor, nearest the right one", {1000, 40000}, {1000, 27560}},
+        {"on no monitor, below the right one", {20000, 25000}, {14700, 25000}},
+        {"on no monitor, far left: the left edge is not clamped", {1000, -40000}, {1000, -40000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WINDOW_POSITION p = CLAMP_TO_MONITOR(c.in, 1500, 7000, monitors);
+        EXPECT_EQ(p.top, c.out.top);
+        EXPECT_EQ(p.left, c.out.left);
+    }
+    // Nothing known of the monitors: nothing to clamp to.
+    const WINDOW_POSITION p = CLAMP_TO_MONITOR({50000, 50000}, 1500, 7000, {});
+    EXPECT_EQ(p.top, 50000);
+    EXPECT_EQ(p.left, 50000);
+}
+
+TEST(ClampToMonitor, ComparesInSinglePrecision) {
     // 16777217 is not a float: as a float sum the window fits exactly.
-    const WINDOW_POSITION p = CLAMP_TO_SCREEN({16777216.0f, 0}, 1.0f, 1.0f, 16777217.0f, 10.0f);
+    const WINDOW_POSITION p = CLAMP_TO_MONITOR({16777216.0f, 0}, 1.0f, 1.0f, {{0, 0, 10.0f, 16777217.0f}});
     EXPECT_EQ(p.top, 16777216.0f);
+}
+
+TEST(MonitorOf, PicksTheLargestOverlapElseTheNearest) {
+    const MONITOR_AREAS monitors{{0, 0, 100, 100}, {100, 0, 300, 100}, {-100, -50, 0, 150}};
+    struct Case {
+        const char* what;
+        SCREEN_AREA window;
+        int monitor;  // index, -1 for none
+    };
+    const Case cases[] = {
+        {"inside the first", {10, 10, 50, 50}, 0},
+        {"across two: the larger part", {80, 10, 140, 50}, 1},
+        {"across two, equal parts: the first", {50, 10, 150, 50}, 0},
+        {"on negative coordinates", {-90, -40, -10, 140}, 2},
+        {"off to the right: nearest", {400, 10, 450, 50}, 1},
+        {"off below the first", {30, 120, 70, 160}, 0},
+        {"off to the far left: nearest", {-500, 0, -400, 50}, 2},
+        {"no area, inside the second", {150, 50, 150, 50}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SCREEN_AREA* found = MONITOR_OF(monitors, c.window);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found - monitors.data(), c.monitor);
+    }
+    EXPECT_EQ(MONITOR_OF({}, {0, 0, 10, 10}), nullptr);
+}
+
+TEST(StoredPosition, RoundTripsAtTheSystemDpiOnEveryMonitor) {
+    // Stored as twips at the system DPI, whatever the DPI of the monitor the
+    // window stood on: every pixel position comes back exactly.
+    for (const int system_dpi : {96, 120, 144, 168, 192, 240, 288}) {
+        for (const int pixels : {-32768, -7681, -1921, -1, 0, 1, 7, 1279, 1920, 3839, 5759, 32767}) {
+            const std::u16string stored = NUMBER_TO_TEXT(PIXELS_TO_TWIPS(pixels, system_dpi));
+            EXPECT_EQ(TWIPS_TO_PIXELS(POSITION_FROM_TEXT(stored, system_dpi), system_dpi), pixels)
+                << system_dpi << " dpi, " << pixels << " px stored as " << TO_UTF8(stored);
+        }
+    }
+    // A single 96 dpi monitor keeps the figures it always had: 15 twips a pixel.
+    EXPECT_EQ(NUMBER_TO_TEXT(PIXELS_TO_TWIPS(120, 96)), u"1800");
+    EXPECT_EQ(NUMBER_TO_TEXT(PIXELS_TO_TWIPS(-7, 96)), u"-105");
+}
+
+TEST(MainFormArrange, KeepsTheDesignWhereTheFontFitsAndMakesRoomWhereItDoesNot) {
+    struct Case {
+        const char* what;
+        int dpi;
+        MF_FONT_MEASURES font;
+        PIXEL_RECT label, check, text;
+        int client_height;
+    };
+    // At 96 dpi the design is: label 4, 4, 61 x 17; check box 224, 4, 97 x 17;
+    // text box 4, 24, 433 x 18; client 46 high.
+    const Case cases[] = {
+        {"Wine's default font: the design", 96, {13, 4, 40, 80}, {4, 4, 61, 17}, {224, 4, 97, 17}, {4, 24, 433, 18}, 46},
+        {"a line that just fits the text box", 96, {14, 4, 40, 80}, {4, 4, 61, 17}, {224, 4, 97, 17}, {4, 24, 433, 18},
+         46},
+        {"Segoe UI 9 pt: a taller text box", 96, {16, 4, 45, 85}, {4, 4, 61, 17}, {224, 4, 97, 17}, {4, 24, 433, 20},
+         48},
+        {"a line as tall as the row", 96, {17, 4, 40, 80}, {4, 4, 61, 17}, {224, 4, 97, 17}, {4, 24, 433, 21}, 49},
+        {"text at 150 %: taller rows, the text box lower", 96, {26, 4, 59, 108}, {4, 4, 61, 26}, {224, 4, 108, 26},
+         {4, 33, 433, 30}, 67},
+        {"a wider label caption", 96, {13, 4, 75, 80}, {4, 4, 75, 17}, {224, 4, 97, 17}, {4, 24, 433, 18}, 46},
+        {"144 dpi, default font scaled: the design", 144, {20, 6, 58, 120}, {6, 6, 92, 26}, {336, 6, 146, 26},
+         {6, 36, 650, 27}, 69},
+        {"144 dpi, a tall font", 144, {39, 6, 90, 160}, {6, 6, 92, 39}, {336, 6, 160, 39}, {6, 49, 650, 45}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MF_LAYOUT layout = MF_ARRANGE(c.dpi, c.font);
+        const struct {
+            const PIXEL_RECT& got;
+            const PIXEL_RECT& expected;
+        } controls[] = {{layout.Label1_0, c.label}, {layout.Check1, c.check}, {layout.Text1, c.text}};
+        for (const auto& [got, expected] : controls) {
+            EXPECT_EQ(got.left, expected.left);
+            EXPECT_EQ(got.top, expected.top);
+            EXPECT_EQ(got.width, expected.width);
+            EXPECT_EQ(got.height, expected.height);
+        }
+        EXPECT_EQ(layout.client_height, c.client_height);
+        // Whatever the font, every line fits whole and the rows do not meet.
+        EXPECT_GE(layout.Text1.height - c.font.text_frame, c.font.line_height);
+        EXPECT_GE(layout.Label1_0.height, c.font.line_height);
+        EXPECT_GT(layout.Text1.top, layout.Label1_0.top + layout.Label1_0.height);
+    }
+}
+
+TEST(FileDialogFailureText, GivesTheCodeInHexAsWindowsDocumentsIt) {
+    const struct {
+        unsigned code;
+        const char16_t* shown;
+    } cases[] = {{0x0002, u"0x0002"}, {0x3002, u"0x3002"}, {0xFFFF, u"0xFFFF"}, {0x12345, u"0x12345"}, {0, u"0x0000"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FILE_DIALOG_FAILURE_TEXT(c.code), messages::FILE_DIALOG_FAILED + std::u16string(c.shown));
+    }
 }
 
 TEST(SizeRule, HeightSpringsBackAndWidthFollows) {

@@ -146,7 +146,7 @@ TEST_F(AboutBoxTest, IsCentredOverTheMainWindowWithItsIcon) {
 }
 
 TEST_F(AboutBoxTest, StaysOnTheScreenNearItsEdges) {
-    const SIZE screen = SCREEN_PIXELS();
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const struct {
         int left, top;
     } places[] = {{-200, -150}, {screen.cx - 100, screen.cy - 60}};

@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, NormalStartRestoresTheTextAsStoredAndThePosition) {
 }
 
 TEST_F(MainWindowTest, StoredPositionIsClampedAtTheBottomAndRightOrReadAsZero) {
-    const SIZE screen = SCREEN_PIXELS();
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     RECT outer;
     GetWindowRect(mf->WINDOW(), &outer);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;

@@ -1,0 +1,539 @@
+// The desktops users really have, as far as Wine lets this process reach
+// them: other message fonts and text sizes, another DPI, the drag limits, the
+// order screen readers read, a file dialog that refuses or fails, a window
+// that cannot be made, an elevated program's message filter and an old
+// Windows loader.
+#include <gtest/gtest.h>
+#include <windowsx.h>
+
+#include <cderr.h>
+
+#include <cmath>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "about/about_box.h"
+#include "core/main_form.h"
+#include "core/messages.h"
+#include "drop_block.h"
+#include "main_window/main_window.h"
+#include "main_window/main_window_ids.h"
+#include "main_window/startup.h"
+#include "platform/message_box.h"
+#include "platform/shell_drop.h"
+#include "platform/system_library.h"
+#include "platform/text_measure.h"
+#include "platform/twips.h"
+#include "platform/wide.h"
+#include "win32_support.h"
+
+namespace kestrune {
+namespace {
+
+using test::DialogAnswerer;
+using test::MemorySettings;
+using test::PUMP_MESSAGES;
+using test::WINDOW_TEXT;
+
+std::wstring W(const char16_t* text) { return WIDE(text); }
+
+RECT CLIENT_OF(HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    return r;
+}
+
+RECT CHILD_RECT(HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+TEXTMETRICW METRICS_OF(HWND control) {
+    TEXTMETRICW metrics{};
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return metrics;
+}
+
+// Whether the control's font is of the family `face` (Wine may add the style:
+// "Noto Sans Regular").
+bool HAS_FACE(HWND control, const wchar_t* face) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return std::wstring_view(font.lfFaceName).substr(0, std::wcslen(face)) == face;
+}
+
+// The system's message font, changed for as long as this lives and then put
+// back. With `flags` 0 only in the running session, without telling the
+// windows; SPIF_UPDATEINIFILE | SPIF_SENDCHANGE as the Settings app changes
+// it, which tells every window (WM_SETTINGCHANGE), on the change and on the
+// way back.
+class MessageFont {
+public:
+    MessageFont(const wchar_t* face, double points, UINT flags = 0) : flags_(flags) {
+        saved_.cbSize = sizeof saved_;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof saved_, &saved_, 0);
+        NONCLIENTMETRICSW metrics = saved_;
+        HDC screen = GetDC(nullptr);
+        metrics.lfMessageFont.lfHeight = -std::lround(points * GetDeviceCaps(screen, LOGPIXELSY) / 72.0);
+        ReleaseDC(nullptr, screen);
+        metrics.lfMessageFont.lfCharSet = DEFAULT_CHARSET;
+        metrics.lfMessageFont.lfWeight = FW_NORMAL;
+        wcsncpy(metrics.lfMessageFont.lfFaceName, face, LF_FACESIZE - 1);
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, flags_);
+    }
+    ~MessageFont() { SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof saved_, &saved_, flags_); }
+    MessageFont(const MessageFont&) = delete;
+    MessageFont& operator=(const MessageFont&) = delete;
+
+private:
+    UINT flags_;
+    NONCLIENTMETRICSW saved_{};
+};
+
+// Every glyph of the text box's font whole: the edit's formatting rectangle
+// holds a whole line inside its client area. The label and the check box are
+// as tall as a line and as wide as their captions, above the text box, and
+// the client area is as tall as the size rule asks.
+void EXPECT_FONT_FITS(const MainWindow& mf) {
+    const TEXTMETRICW text_font = METRICS_OF(mf.Text1());
+    RECT format{};
+    SendMessageW(mf.Text1(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const RECT text_client = CLIENT_OF(mf.Text1());
+    EXPECT_EQ(format.bottom - format.top, text_font.tmHeight);
+    EXPECT_GE(format.top, 0);
+    EXPECT_LE(format.bottom, text_client.bottom);
+
+    const RECT label = CHILD_RECT(mf.Label1_0());
+    const RECT check = CHILD_RECT(mf.Check1());
+    const RECT text = CHILD_RECT(mf.Text1());
+    for (const RECT& row : {label, check}) {
+        EXPECT_GE(row.bottom - row.top, METRICS_OF(mf.Label1_0()).tmHeight);
+        EXPECT_LT(row.bottom, text.top);
+    }
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(mf.Label1_0(), WM_GETFONT, 0, 0));
+    for (const char16_t* caption : {messages::LABEL_FILE_NAME, messages::LABEL_PATH_NAME}) {
+        EXPECT_GE(label.right - label.left, MEASURE_TEXT(font, caption).cx);
+    }
+    EXPECT_GE(check.right - check.left, MEASURE_TEXT(font, messages::CHECK1_CAPTION).cx);
+    EXPECT_EQ(CLIENT_OF(mf.WINDOW()).bottom, text.bottom + text.left);
+}
+
+class FontFit : public ::testing::Test {
+protected:
+    void CREATE_AND_SHOW() {
+        mf = std::make_unique<MainWindow>(settings);
+        ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
+        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
+        // Descenders, an underscore: what a box too low for its font cuts off.
+        SetWindowTextW(mf->Text1(), L"my_typing_gjpqy ﾌｧｲﾙ名 資料");
+        PUMP_MESSAGES(50);
+    }
+    void TearDown() override {
+        mf.reset();
+        PUMP_MESSAGES();
+    }
+    int PX(double twips) const { return TWIPS_TO_PIXELS(twips, WINDOW_DPI(mf->WINDOW())); }
+
+    MemorySettings settings;
+    std::unique_ptr<MainWindow> mf;
+};
+
+TEST_F(FontFit, TheDesignStandsWhereTheDefaultFontFits) {
+    CREATE_AND_SHOW();
+    EXPECT_FONT_FITS(*mf);
+    const struct {
+        HWND control;
+        design::TWIPS_RECT twips;
+    } controls[] = {{mf->Label1_0(), design::LABEL1_0}, {mf->Check1(), design::CHECK1}, {mf->Text1(), design::TEXT1}};
+    for (const auto& c : controls) {
+        const RECT r = CHILD_RECT(c.control);
+        EXPECT_EQ(r.top, PX(c.twips.top));
+        EXPECT_EQ(r.bottom - r.top, PX(c.twips.height));
+    }
+    EXPECT_EQ(CLIENT_OF(mf->WINDOW()).bottom, PX(690));
+}
+
+// Debian's fonts with the metrics of Windows' own: Noto Sans as Segoe UI, Noto
+// Sans CJK JP as Yu Gothic UI; 9 pt as Windows sets them, 13.5 pt with the
+// text made 150 % larger.
+TEST_F(FontFit, TheTextBoxShowsWholeLinesOfWindowsUserInterfaceFonts) {
+    const struct {
+        const wchar_t* face;
+        double points;
+    } fonts[] = {{L"Noto Sans", 9}, {L"Noto Sans", 13.5}, {L"Noto Sans CJK JP", 9}, {L"Noto Sans CJK JP", 13.5}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(testing::Message() << std::string(f.face, f.face + std::wcslen(f.face)) << " " << f.points << " pt");
+        MessageFont font(f.face, f.points);
+        CREATE_AND_SHOW();
+        EXPECT_TRUE(HAS_FACE(mf->Text1(), f.face));
+        EXPECT_FONT_FITS(*mf);
+        // The window's height follows and stays: dragging cannot undo it.
+        RECT outer;
+        GetWindowRect(mf->WINDOW(), &outer);
+        SetWindowPos(mf->WINDOW(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top - 10,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        PUMP_MESSAGES();
+        EXPECT_FONT_FITS(*mf);
+        mf.reset();
+    }
+}
+
+TEST_F(FontFit, FollowsTheUserChangingTheTextSizeWhileOpen) {
+    CREATE_AND_SHOW();
+    {
+        MessageFont larger(L"Noto Sans CJK JP", 13.5, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+        PUMP_MESSAGES(50);
+        EXPECT_TRUE(HAS_FACE(mf->Text1(), L"Noto Sans CJK JP"));
+        EXPECT_FONT_FITS(*mf);
+    }
+    // And back, when the larger text is put back: the design again.
+    PUMP_MESSAGES(50);
+    EXPECT_FONT_FITS(*mf);
+    EXPECT_EQ(CLIENT_OF(mf->WINDOW()).bottom, PX(690));
+}
+
+TEST_F(FontFit, FollowsAMoveToAMonitorOfAnotherScaling) {
+    MessageFont font(L"Noto Sans", 9);
+    CREATE_AND_SHOW();
+    const int dpi = WINDOW_DPI(mf->WINDOW()) * 3 / 2;
+    RECT outer;
+    GetWindowRect(mf->WINDOW(), &outer);
+    RECT suggested{outer.left, outer.top, outer.left + (outer.right - outer.left) * 3 / 2,
+                   outer.top + (outer.bottom - outer.top) * 3 / 2};
+    SendMessageW(mf->WINDOW(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    PUMP_MESSAGES(50);
+    LOGFONTW message{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(mf->Text1(), WM_GETFONT, 0, 0)), sizeof message, &message);
+    EXPECT_EQ(message.lfHeight, -std::lround(9.0 * dpi / 72));
+    EXPECT_FONT_FITS(*mf);
+    EXPECT_EQ(CHILD_RECT(mf->Label1_0()).left, TWIPS_TO_PIXELS(60, dpi));
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mf = std::make_unique<MainWindow>(settings);
+        ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
+        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
+        PUMP_MESSAGES(50);
+    }
+    void TearDown() override {
+        mf.reset();
+        PUMP_MESSAGES();
+    }
+    int OUTER_HEIGHT() const {
+        RECT outer;
+        GetWindowRect(mf->WINDOW(), &outer);
+        return outer.bottom - outer.top;
+    }
+    void FIL() { SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::FIL, 0), 0); }
+
+    MemorySettings settings;
+    std::unique_ptr<MainWindow> mf;
+};
+
+// WM_SIZE heights the main window receives while a test resizes it.
+std::vector<int> SIZE_HEIGHTS;
+HWND SIZE_WATCHED = nullptr;
+LRESULT CALLBACK RECORD_SIZES(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && message->hwnd == SIZE_WATCHED && message->message == WM_SIZE) {
+        SIZE_HEIGHTS.push_back(HIWORD(message->lParam));
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_F(DesktopTest, TheFrameCannotBeDraggedTallerOrShorter) {
+    const int height = OUTER_HEIGHT();
+    MINMAXINFO limits{};
+    limits.ptMinTrackSize = {10, 10};
+    limits.ptMaxTrackSize = {5000, 5000};
+    SendMessageW(mf->WINDOW(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.y, height);
+    EXPECT_EQ(limits.ptMaxTrackSize.y, height);
+    EXPECT_EQ(limits.ptMinTrackSize.x, 10);  // the width is the user's
+    EXPECT_EQ(limits.ptMaxTrackSize.x, 5000);
+
+    // A drag asks for other heights; the window never takes one, not even
+    // for a moment, so the frame does not jump.
+    const int client_height = CLIENT_OF(mf->WINDOW()).bottom;
+    SIZE_HEIGHTS.clear();
+    SIZE_WATCHED = mf->WINDOW();
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RECORD_SIZES, nullptr, GetCurrentThreadId());
+    RECT outer;
+    GetWindowRect(mf->WINDOW(), &outer);
+    for (const int step : {40, 80, -15, -30, 0}) {
+        SetWindowPos(mf->WINDOW(), nullptr, 0, 0, outer.right - outer.left + 20, height + step,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(OUTER_HEIGHT(), height);
+    ASSERT_FALSE(SIZE_HEIGHTS.empty());
+    for (const int seen : SIZE_HEIGHTS) EXPECT_EQ(seen, client_height);
+}
+
+TEST_F(DesktopTest, TheLabelNamesTheTextBoxForScreenReadersAndTabOrderStays) {
+    EXPECT_EQ(GetWindow(mf->Text1(), GW_HWNDPREV), mf->Label1_0());
+    EXPECT_EQ(GetNextDlgTabItem(mf->WINDOW(), mf->Text1(), FALSE), mf->Check1());
+    EXPECT_EQ(GetNextDlgTabItem(mf->WINDOW(), mf->Check1(), FALSE), mf->Text1());
+}
+
+// The stored text is whatever the user last had in the text box; the file
+// command opens the dialog whatever it is.
+TEST_F(DesktopTest, FileCommandOpensTheDialogWhateverTheStoredText) {
+    const std::u16string texts[] = {u"a?b*c", uR"(C:\)", uR"(C:\)" + std::u16string(397, u'x')};
+    for (const std::u16string& text : texts) {
+        SCOPED_TRACE(testing::Message() << text.size() << " characters");
+        settings.values = {{u"INFILE", text}};
+        mf->LOAD_NORMAL();
+        DialogAnswerer dialog(test::PRESS_BUTTON(IDCANCEL));
+        FIL();
+        ASSERT_TRUE(dialog.DONE());
+        EXPECT_EQ(dialog.title, W(messages::DIALOG_TITLE));  // the file dialog, not an error
+        EXPECT_EQ(mf->CommonDialog1.FileName, text);
+    }
+}
+
+// A stand-in for comdlg32: the dialog the test wants, its calls recorded.
+struct FakeDialog {
+    struct Call {
+        std::wstring name, init_dir;
+    };
+    static inline std::vector<Call> calls;
+    static inline DWORD error = 0;
+    static inline DWORD fail_with = 0;  // every call fails with it
+
+    static BOOL WINAPI REFUSE_NAMES(LPOPENFILENAMEW request) {
+        calls.push_back({request->lpstrFile, request->lpstrInitialDir ? request->lpstrInitialDir : L""});
+        if (fail_with || request->lpstrFile[0]) {
+            error = fail_with ? fail_with : FNERR_INVALIDFILENAME;
+            return FALSE;
+        }
+        wcscpy(request->lpstrFile, L"C:\\Picked\\File.txt");
+        error = 0;
+        return TRUE;
+    }
+    static BOOL WINAPI CANCEL(LPOPENFILENAMEW request) {
+        calls.push_back({request->lpstrFile, L""});
+        error = 0;
+        return FALSE;
+    }
+    static DWORD WINAPI EXTENDED_ERROR() { return error; }
+};
+
+TEST_F(DesktopTest, ANameTheDialogRefusesIsDroppedAndTheDialogOpensInTheFolder) {
+    FakeDialog::calls.clear();
+    FakeDialog::fail_with = 0;
+    mf->CommonDialog1.get_open_file_name = FakeDialog::REFUSE_NAMES;
+    mf->CommonDialog1.extended_error = FakeDialog::EXTENDED_ERROR;
+    mf->CommonDialog1.FileName = uR"(C:\Stored\a?b*c)";
+    mf->CommonDialog1.InitDir = uR"(C:\STORED)";
+    FIL();
+    ASSERT_EQ(FakeDialog::calls.size(), 2u);
+    EXPECT_EQ(FakeDialog::calls[0].name, L"C:\\Stored\\a?b*c");
+    EXPECT_EQ(FakeDialog::calls[1].name, L"");
+    EXPECT_EQ(FakeDialog::calls[1].init_dir, L"C:\\STORED");
+    EXPECT_EQ(mf->CommonDialog1.FileName, u"C:\\Picked\\File.txt");
+    EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"C:\\PICKED\\FILE.TXT");
+}
+
+TEST_F(DesktopTest, AFailedDialogSaysSoWithItsCodeAndChangesNothing) {
+    const struct {
+        DWORD failure;
+        const wchar_t* code;
+    } cases[] = {{CDERR_MEMALLOCFAILURE, L"0x0009"}, {FNERR_INVALIDFILENAME, L"0x3002"}};
+    for (const auto& c : cases) {
+        FakeDialog::calls.clear();
+        FakeDialog::fail_with = c.failure;
+        mf->CommonDialog1.get_open_file_name = FakeDialog::REFUSE_NAMES;
+        mf->CommonDialog1.extended_error = FakeDialog::EXTENDED_ERROR;
+        mf->CommonDialog1.FileName = uR"(c:\given\file.txt)";
+        SetWindowTextW(mf->Text1(), L"typed by hand");
+        DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+        FIL();
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text, W(messages::FILE_DIALOG_FAILED) + c.code);
+        EXPECT_TRUE(box.has_icon);
+        EXPECT_EQ(box.title, L"Kestrune");
+        EXPECT_EQ(mf->CommonDialog1.FileName, uR"(c:\given\file.txt)");
+        EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"typed by hand");
+    }
+}
+
+TEST_F(DesktopTest, ACancelStaysSilentAndRederives) {
+    FakeDialog::calls.clear();
+    mf->CommonDialog1.get_open_file_name = FakeDialog::CANCEL;
+    mf->CommonDialog1.extended_error = FakeDialog::EXTENDED_ERROR;
+    mf->CommonDialog1.FileName = uR"(c:\given\file.txt)";
+    SetWindowTextW(mf->Text1(), L"typed by hand");
+    FIL();
+    EXPECT_EQ(FakeDialog::calls.size(), 1u);
+    EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"C:\\GIVEN\\FILE.TXT");
+}
+
+LRESULT CALLBACK REFUSE_EDITS(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;
+        if (!IS_INTRESOURCE(create->lpszClass)) {
+            // The common controls may name the class with their version in front.
+            const wchar_t* name = create->lpszClass;
+            if (const wchar_t* bang = wcschr(name, L'!')) name = bang + 1;
+            if (_wcsicmp(name, L"Edit") == 0) return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST(WindowCreation, AFailureNamesARealReason) {
+    MemorySettings settings;
+    MainWindow mf(settings);
+    HHOOK hook = SetWindowsHookExW(WH_CBT, REFUSE_EDITS, nullptr, GetCurrentThreadId());
+    const bool created = mf.CREATE(GetModuleHandleW(nullptr));
+    UnhookWindowsHookEx(hook);
+    PUMP_MESSAGES();
+    EXPECT_FALSE(created);
+    EXPECT_EQ(mf.WINDOW(), nullptr);
+    const std::u16string text = CREATION_FAILURE_TEXT(mf.CREATION_ERROR());
+    EXPECT_EQ(text.substr(0, std::u16string_view(messages::WINDOW_NOT_CREATED).size()), messages::WINDOW_NOT_CREATED);
+    EXPECT_EQ(text.find(SYSTEM_ERROR_TEXT(ERROR_SUCCESS)), std::u16string::npos);
+    // With a reason from the system, that reason follows.
+    EXPECT_EQ(CREATION_FAILURE_TEXT(ERROR_NOT_ENOUGH_MEMORY),
+              messages::WINDOW_NOT_CREATED + (u"\r\n" + SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
+}
+
+struct FilterCall {
+    HWND window;
+    UINT message;
+    DWORD action;
+};
+std::vector<FilterCall> FILTER_CALLS;
+BOOL WINAPI RECORD_FILTER(HWND window, UINT message, DWORD action, PCHANGEFILTERSTRUCT) {
+    FILTER_CALLS.push_back({window, message, action});
+    return TRUE;
+}
+
+TEST(ElevatedDrops, TheDropsMessagesAreLetThroughTheFilter) {
+    HWND window = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    FILTER_CALLS.clear();
+    EXPECT_TRUE(ALLOW_DROP_MESSAGES(window, RECORD_FILTER));
+    ASSERT_EQ(FILTER_CALLS.size(), 3u);
+    const UINT expected[] = {WM_DROPFILES, WM_COPYDATA, 0x0049};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(FILTER_CALLS[i].window, window);
+        EXPECT_EQ(FILTER_CALLS[i].message, expected[i]);
+        EXPECT_EQ(FILTER_CALLS[i].action, static_cast<DWORD>(MSGFLT_ALLOW));
+    }
+    // The system's own filter is found and takes the three (Wine has no
+    // integrity levels and accepts them as they are).
+    EXPECT_TRUE(ALLOW_DROP_MESSAGES(window));
+    DestroyWindow(window);
+}
+
+// The loader of Windows 7 without update KB2533623, which refuses the
+// system-folder flag, and the call after it.
+struct LoaderCall {
+    std::wstring name;
+    DWORD flags;
+};
+std::vector<LoaderCall> LOADER_CALLS;
+HMODULE WINAPI OLD_LOADER(LPCWSTR name, HANDLE file, DWORD flags) {
+    LOADER_CALLS.push_back({name, flags});
+    if (flags & LOAD_LIBRARY_SEARCH_SYSTEM32) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return LoadLibraryExW(name, file, flags);
+}
+
+TEST(SystemLibrary, WithoutTheSystemFolderFlagLoadsByTheSystemFoldersFullPath) {
+    LOADER_CALLS.clear();
+    HMODULE module = LOAD_SYSTEM_LIBRARY(L"comdlg32.dll", OLD_LOADER);
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(GetProcAddress(module, "GetOpenFileNameW"), nullptr);
+    ASSERT_EQ(LOADER_CALLS.size(), 2u);
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    EXPECT_EQ(LOADER_CALLS[1].name, std::wstring(system, length) + L"\\comdlg32.dll");
+    EXPECT_EQ(LOADER_CALLS[1].flags, static_cast<DWORD>(LOAD_WITH_ALTERED_SEARCH_PATH));
+
+    // Where the flag is understood, that is the only call.
+    LOADER_CALLS.clear();
+    const auto modern = [](LPCWSTR name, HANDLE file, DWORD flags) -> HMODULE {
+        LOADER_CALLS.push_back({name, flags});
+        return LoadLibraryExW(name, file, flags);
+    };
+    EXPECT_NE(LOAD_SYSTEM_LIBRARY(L"comdlg32.dll", modern), nullptr);
+    ASSERT_EQ(LOADER_CALLS.size(), 1u);
+    EXPECT_EQ(LOADER_CALLS[0].name, L"comdlg32.dll");
+    EXPECT_EQ(LOADER_CALLS[0].flags, static_cast<DWORD>(LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
+std::vector<HDROP> FINISHED;
+void WINAPI RECORD_FINISH(HDROP drop) {
+    FINISHED.push_back(drop);
+    GlobalFree(drop);
+}
+
+TEST(ReleaseDrop, IsReleasedWithOrWithoutTheShell) {
+    FINISHED.clear();
+    HDROP drop = tools::MAKE_DROP({L"C:\\a.txt"});
+    RELEASE_DROP(drop, RECORD_FINISH);
+    ASSERT_EQ(FINISHED.size(), 1u);
+    EXPECT_EQ(FINISHED[0], drop);
+
+    // No shell32: the drop's memory is freed all the same.
+    drop = tools::MAKE_DROP({L"C:\\b.txt"});
+    ASSERT_NE(GlobalSize(drop), 0u);
+    RELEASE_DROP(drop, nullptr);
+    EXPECT_EQ(GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE));
+}
+
+TEST(AboutBoxDpi, FollowsAMoveToAMonitorOfAnotherScaling) {
+    MemorySettings settings;
+    MainWindow mf(settings);
+    ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
+    AboutBox about(mf.WINDOW());
+    ASSERT_TRUE(about.LOAD());
+    HWND box = about.WINDOW();
+    const int before = about.DPI();
+    const int client_before = CLIENT_OF(box).right;
+    const int dpi = before * 3 / 2;
+    RECT suggested{300, 200, 310, 210};
+    SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(about.DPI(), dpi);
+
+    const struct {
+        int id;
+        double points;
+    } fonts[] = {{about_ids::LABEL1_0, 9.75}, {about_ids::LABEL1_0 + 1, 36}, {about_ids::COMMAND1_1, 9.75}};
+    for (const auto& f : fonts) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(GetDlgItem(box, f.id), WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        EXPECT_EQ(font.lfHeight, -std::lround(f.points * dpi / 72)) << f.id;
+    }
+    // The same layout at the new DPI: the buttons' design size, the labels'
+    // measured texts, where the move took the box.
+    const RECT ok = CHILD_RECT(GetDlgItem(box, about_ids::COMMAND1_1));
+    EXPECT_EQ(ok.right - ok.left, TWIPS_TO_PIXELS(1215, dpi));
+    EXPECT_EQ(ok.bottom - ok.top, TWIPS_TO_PIXELS(375, dpi));
+    EXPECT_NEAR(CLIENT_OF(box).right, client_before * 3 / 2, client_before / 10);
+    const RECT label3 = CHILD_RECT(GetDlgItem(box, about_ids::LABEL1_0 + 3));
+    EXPECT_NEAR(label3.left + label3.right, CLIENT_OF(box).right, 2);  // still centred
+    RECT own;
+    GetWindowRect(box, &own);
+    EXPECT_EQ(own.left, 300);
+    EXPECT_EQ(own.top, 200);
+}
+
+}  // namespace
+}  // namespace kestrune
