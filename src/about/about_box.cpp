@@ -184,12 +184,17 @@ void AboutBox::FORM_CENTER() {
 }
 
 void AboutBox::ON_DPI_CHANGED(int dpi, const RECT& suggested) {
-    // Dragged onto a monitor of another scaling: the same layout at the new
-    // DPI, where the user has taken the box.
+    // The same layout at the new DPI. Dragged onto a monitor of another
+    // scaling, the box stays where the user took it; moved there by its own
+    // centring while it loads, it is centred again at its new size.
     dpi_ = dpi;
     APPLY_FONTS();
     ARRANGE(reinterpret_cast<HICON>(SendMessageW(picture_, STM_GETICON, 0, 0)));
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (IsWindowVisible(window_)) {
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        FORM_CENTER();
+    }
     InvalidateRect(window_, nullptr, TRUE);
 }
 

@@ -529,7 +529,18 @@ TEST(AboutBoxDpi, FollowsAMoveToAMonitorOfAnotherScaling) {
     EXPECT_NEAR(CLIENT_OF(box).right, client_before * 3 / 2, client_before / 10);
     const RECT label3 = CHILD_RECT(GetDlgItem(box, about_ids::LABEL1_0 + 3));
     EXPECT_NEAR(label3.left + label3.right, CLIENT_OF(box).right, 2);  // still centred
-    RECT own;
+    // Still loading, it was its own centring that moved it: centred again.
+    RECT own, main;
+    GetWindowRect(box, &own);
+    GetWindowRect(mf.WINDOW(), &main);
+    EXPECT_NEAR(own.left + own.right, main.left + main.right, 2);
+
+    // Shown and dragged by the user: where the drag took it.
+    ShowWindow(box, SW_SHOWNA);
+    const int back = before;
+    SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(back, back), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(about.DPI(), back);
+    EXPECT_NEAR(CLIENT_OF(box).right, client_before, 1);
     GetWindowRect(box, &own);
     EXPECT_EQ(own.left, 300);
     EXPECT_EQ(own.top, 200);
