@@ -87,7 +87,7 @@ public:
         ReleaseDC(nullptr, screen);
         metrics.lfMessageFont.lfCharSet = DEFAULT_CHARSET;
         metrics.lfMessageFont.lfWeight = FW_NORMAL;
-        wcsncpy(metrics.lfMessageFont.lfFaceName, face, LF_FACESIZE - 1);
+        lstrcpynW(metrics.lfMessageFont.lfFaceName, face, LF_FACESIZE);
         SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, flags_);
     }
     ~MessageFont() { SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof saved_, &saved_, flags_); }
@@ -318,7 +318,7 @@ struct FakeDialog {
             error = fail_with ? fail_with : FNERR_INVALIDFILENAME;
             return FALSE;
         }
-        wcscpy(request->lpstrFile, L"C:\\Picked\\File.txt");
+        lstrcpynW(request->lpstrFile, L"C:\\Picked\\File.txt", static_cast<int>(request->nMaxFile));
         error = 0;
         return TRUE;
     }
@@ -387,7 +387,7 @@ LRESULT CALLBACK REFUSE_EDITS(int code, WPARAM wparam, LPARAM lparam) {
             // The common controls may name the class with their version in front.
             const wchar_t* name = create->lpszClass;
             if (const wchar_t* bang = wcschr(name, L'!')) name = bang + 1;
-            if (_wcsicmp(name, L"Edit") == 0) return 1;
+            if (lstrcmpiW(name, L"Edit") == 0) return 1;
         }
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
