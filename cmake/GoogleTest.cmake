@@ -13,7 +13,10 @@ else()
   include(FetchContent)
   FetchContent_Declare(googletest
     URL https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz
-    URL_HASH SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7)
+    URL_HASH SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7
+    # Its headers as system headers, as on Debian: a warning inside them is
+    # not ours to fix, and under /WX it would stop the build.
+    SYSTEM)
   FetchContent_MakeAvailable(googletest)
 endif()
 
