@@ -7,39 +7,21 @@
 
 #include "core/main_form.h"
 #include "core/messages.h"
+#include "floor_support.h"
 #include "platform/wide.h"
-
-namespace {
 
 using kestrune::WIDE;
 using kestrune::design::TWIPS_RECT;
-
-LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const int dpi = static_cast<int>(GetDpiForSystem());
     const auto pixels = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
 
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = WND_PROC;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = L"KestruneFloor";
-    RegisterClassW(&window_class);
-
+    kestrune::floor::REGISTER_CLASS(instance);
     HMENU menu = CreateMenu();
-    for (const char16_t* caption : {kestrune::messages::MENU_FIL, kestrune::messages::MENU_CP,
-                                    kestrune::messages::MENU_HLP, kestrune::messages::MENU_HLP_ABOUT_DESIGN,
-                                    kestrune::messages::MENU_AP_END}) {
+    for (const char16_t* caption :
+         {kestrune::messages::MENU_FIL, kestrune::messages::MENU_CP, kestrune::messages::MENU_HLP,
+          kestrune::messages::MENU_HLP_ABOUT_DESIGN, kestrune::messages::MENU_AP_END}) {
         AppendMenuW(menu, MF_STRING, 0, WIDE(caption).c_str());
     }
 
@@ -48,9 +30,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     RECT outer{pixels(client.left), pixels(client.top), pixels(client.left + client.width),
                pixels(client.top + client.height)};
     AdjustWindowRectExForDpi(&outer, style, TRUE, WS_EX_CONTROLPARENT, static_cast<UINT>(dpi));
-    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, L"KestruneFloor", L"Kestrune", style, outer.left, outer.top,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, menu, instance,
-                                  nullptr);
+    HWND window =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kestrune::floor::CLASS_NAME, L"Kestrune", style, outer.left, outer.top,
+                        outer.right - outer.left, outer.bottom - outer.top, nullptr, menu, instance, nullptr);
 
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -59,8 +41,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const auto child = [&](DWORD ex_style, const wchar_t* class_name, const wchar_t* text, DWORD child_style,
                            const TWIPS_RECT& place) {
         HWND control = CreateWindowExW(ex_style, class_name, text, WS_CHILD | WS_VISIBLE | child_style,
-                                       pixels(place.left), pixels(place.top), pixels(place.width),
-                                       pixels(place.height), window, nullptr, instance, nullptr);
+                                       pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height),
+                                       window, nullptr, instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     };
     child(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kestrune::design::TEXT1);
@@ -71,11 +53,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     ShowWindow(window, show);
     UpdateWindow(window);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    kestrune::floor::MESSAGE_LOOP();
     DeleteObject(font);
     return 0;
 }
