@@ -138,7 +138,9 @@ class Package(unittest.TestCase):
             self.assertEqual([info.external_attr >> 16 for info in infos], [0o40755, 0o100755, 0o100644, 0o100644])
             self.assertTrue(all(info.extra == b"" and info.comment == b"" for info in infos))
         expected_time = time.gmtime(EPOCH)
-        for name, extra, dos_time, dos_date in local_headers(read(path, "rb")):
+        headers = local_headers(read(path, "rb"))
+        self.assertEqual([header[0] for header in headers], names)
+        for name, extra, dos_time, dos_date in headers:
             with self.subTest(name):
                 self.assertEqual(extra, b"")
                 self.assertEqual((1980 + (dos_date >> 9), (dos_date >> 5) & 15, dos_date & 31),
