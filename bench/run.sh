@@ -11,7 +11,7 @@ cd "$KESTRUNE_ROOT"
 rounds=${1:-40}
 
 install_missing "${KESTRUNE_PACKAGES[@]}" libbenchmark-dev
-build_preset mingw --target kestrune floor_copy floor_window launch_bench window_bench probe >/dev/null
+build_preset mingw --target kestrune floor_copy floor_main_window floor_window launch_bench window_bench probe >/dev/null
 
 bin="$KESTRUNE_MINGW/bin"
 wine_environment
@@ -24,12 +24,17 @@ xvfb_start
 wine_server_start
 wine "$bin/probe.exe" keepalive </dev/null >/dev/null 2>&1 &
 
-# launch_bench prints: median q1 q3 of A, median q1 q3 of B, ratio A/B.
+# launch_bench prints a line for each command: median q1 q3, and the ratio of
+# Kestrune's median (the first command's) to this one's.
 start_up() {
   (cd "$bin" && wine launch_bench.exe "$@") | tr -d '\r'
 }
-read -r e_med e_q1 e_q3 f_med f_q1 f_q3 e_ratio < <(start_up exit "$rounds" 'KESTRUNE.EXE /fe C:\x\y.txt' 'floor_copy.exe C:\X\Y.TXT')
-read -r w_med w_q1 w_q3 g_med g_q1 g_q3 w_ratio < <(start_up window "$rounds" 'KESTRUNE.EXE' 'floor_window.exe')
+{ read -r e_med e_q1 e_q3 _; read -r f_med f_q1 f_q3 e_ratio; } \
+  < <(start_up exit "$rounds" 'KESTRUNE.EXE /fe C:\x\y.txt' 'floor_copy.exe C:\X\Y.TXT')
+# The normal start against its floor, Kestrune's window with nothing behind
+# it, and against a bare captioned window for reference, in one alternating run.
+{ read -r w_med w_q1 w_q3 _; read -r g_med g_q1 g_q3 w_ratio; read -r b_med b_q1 b_q3 b_ratio; } \
+  < <(start_up window "$rounds" 'KESTRUNE.EXE' 'floor_main_window.exe' 'floor_window.exe')
 
 size=$(stat -c %s "$bin/KESTRUNE.EXE")
 imports=$(x86_64-w64-mingw32-objdump -p "$bin/KESTRUNE.EXE" | awk '/DLL Name:/{print $3}' | sort -f | tr '\n' ' ')
@@ -50,7 +55,8 @@ echo
 echo "| Measure | Kestrune | Floor | Ratio or value | Target | Met |"
 echo "|---|---|---|---|---|---|"
 echo "| Copy-and-exit run, \`/fe C:\\x\\y.txt\` (median ms, q1-q3) | $e_med ($e_q1-$e_q3) | $f_med ($f_q1-$f_q3) | $e_ratio | ≤ 1.10 | $(verdict "$e_ratio" 1.10) |"
-echo "| Normal start until the window is visible (median ms, q1-q3) | $w_med ($w_q1-$w_q3) | $g_med ($g_q1-$g_q3) | $w_ratio | ≤ 1.15 | $(verdict "$w_ratio" 1.15) |"
+echo "| Normal start until the window is visible (median ms, q1-q3), against the same window with nothing behind it (\`floor_main_window\`) | $w_med ($w_q1-$w_q3) | $g_med ($g_q1-$g_q3) | $w_ratio | ≤ 1.10 | $(verdict "$w_ratio" 1.10) |"
+echo "| The same against a bare captioned window (\`floor_window\`), for reference | $w_med ($w_q1-$w_q3) | $b_med ($b_q1-$b_q3) | $b_ratio | | |"
 echo "| Size of KESTRUNE.EXE (KB) | $((size / 1024)) | | | ≤ 400 | $(verdict $((size / 1024)) 400) |"
 echo "| DLLs imported | ${imports% } | | | Windows' own only | $([ -z "${foreign// }" ] && echo yes || echo "no: $foreign") |"
 echo "| Drop of 100,000 paths until the text box shows the first (ms, median of 5) | $drop_ms | | | < 1000 | $(verdict "$drop_ms" 999.9) |"

@@ -9,12 +9,17 @@ log() { printf '[kestrune] %s\n' "$*" >&2; }
 die() { printf '[kestrune] error: %s\n' "$*" >&2; exit 1; }
 
 # Debian packages the build, the tests and Wine need. Each is installed only
-# when dpkg does not list it yet, so a second run installs nothing.
+# when dpkg does not list it yet, so a second run installs nothing. The same
+# names serve Debian 12 and 13: libclang-rt-dev brings libFuzzer and the
+# sanitizer runtimes of whichever clang is the default.
+# KESTRUNE_BUILD_PACKAGES are enough to build KESTRUNE.EXE and package it.
+KESTRUNE_BUILD_PACKAGES=(
+  cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev python3 git
+)
 KESTRUNE_PACKAGES=(
-  cmake ninja-build g++ googletest libgtest-dev clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  "${KESTRUNE_BUILD_PACKAGES[@]}" g++ libgtest-dev clang libclang-rt-dev
   wine wine64 xvfb xdotool xclip x11-utils imagemagick
-  fonts-wine fonts-ipafont-gothic fonts-noto-core fonts-noto-cjk locales python3 python3-xlib
+  fonts-wine fonts-ipafont-gothic fonts-noto-core fonts-noto-cjk locales python3-xlib
 )
 
 install_missing() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native core tests, a brief run
-# of each fuzz target, then the Windows tests and the end-to-end tests under
-# Wine in a private Xvfb, with a fresh copy of the Wine prefix. Xvfb and the
+# of each fuzz target, two builds of the release package that must give the
+# same bytes, then the Windows tests and the end-to-end tests under Wine in a
+# private Xvfb, with a fresh copy of the Wine prefix. Xvfb and the
 # wineserver are stopped on exit, whatever happens.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -16,6 +17,9 @@ ctest --preset native
 
 log "fuzzing each target briefly"
 bash fuzz/run-brief.sh 5
+
+log "release package: the committed tree built twice, in two folders"
+bash scripts/check-reproducible.sh
 
 wine_environment
 wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"

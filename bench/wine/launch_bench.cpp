@@ -1,8 +1,9 @@
-// launch_bench.exe MODE ROUNDS "COMMAND A" "COMMAND B"
+// launch_bench.exe MODE ROUNDS "COMMAND A" "COMMAND B" ["COMMAND C" ...]
 //
-// Starts the two command lines alternately, ROUNDS times each, from inside
-// Wine (so Wine's own launcher is not in the figures), and prints the median
-// and the quartiles of each and the ratio of the medians, tab-separated:
+// Starts the command lines in turn, ROUNDS times each, from inside Wine (so
+// Wine's own launcher is not in the figures), and prints one line for each,
+// tab-separated: the median, the quartiles, and the ratio of A's median to
+// this one's (1 for A itself).
 //   MODE exit:    from CreateProcess until the process has ended
 //   MODE window:  from CreateProcess until it shows a visible top-level
 //                 window; then the window is closed (not timed)
@@ -83,26 +84,29 @@ double QUANTILE(std::vector<double> values, double q) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 5) {
-        std::fwprintf(stderr, L"usage: launch_bench exit|window ROUNDS \"COMMAND A\" \"COMMAND B\"\n");
+    if (argc < 5) {
+        std::fwprintf(stderr, L"usage: launch_bench exit|window ROUNDS \"COMMAND A\" \"COMMAND B\" ...\n");
         return 64;
     }
     const bool until_window = std::wstring(argv[1]) == L"window";
     const int rounds = _wtoi(argv[2]);
-    std::vector<double> a, b;
-    TIME_ONE(argv[3], until_window);  // warm the file cache and Wine's services
-    TIME_ONE(argv[4], until_window);
+    const std::vector<std::wstring> commands(argv + 3, argv + argc);
+    std::vector<std::vector<double>> times(commands.size());
+    for (const std::wstring& command : commands) TIME_ONE(command, until_window);  // warm the file cache and Wine
     for (int i = 0; i < rounds; ++i) {
-        const double ta = TIME_ONE(argv[3], until_window);
-        const double tb = TIME_ONE(argv[4], until_window);
-        if (ta < 0 || tb < 0) {
-            std::fwprintf(stderr, L"a run failed (round %d)\n", i);
-            return 1;
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            const double elapsed = TIME_ONE(commands[c], until_window);
+            if (elapsed < 0) {
+                std::fwprintf(stderr, L"a run failed (round %d)\n", i);
+                return 1;
+            }
+            times[c].push_back(elapsed);
         }
-        a.push_back(ta);
-        b.push_back(tb);
     }
-    std::printf("%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.3f\n", QUANTILE(a, 0.5), QUANTILE(a, 0.25), QUANTILE(a, 0.75),
-                QUANTILE(b, 0.5), QUANTILE(b, 0.25), QUANTILE(b, 0.75), QUANTILE(a, 0.5) / QUANTILE(b, 0.5));
+    const double first = QUANTILE(times[0], 0.5);
+    for (const std::vector<double>& t : times) {
+        std::printf("%.1f\t%.1f\t%.1f\t%.3f\n", QUANTILE(t, 0.5), QUANTILE(t, 0.25), QUANTILE(t, 0.75),
+                    first / QUANTILE(t, 0.5));
+    }
     return 0;
 }

@@ -16,16 +16,16 @@ inline HWND VISIBLE_WINDOW(DWORD process, const wchar_t* class_name = nullptr) {
     } search{process, class_name, nullptr};
     EnumWindows(
         [](HWND window, LPARAM search_address) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(search_address);
+            auto* wanted = reinterpret_cast<Search*>(search_address);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner != search->process || !IsWindowVisible(window)) return TRUE;
-            if (search->class_name) {
-                wchar_t class_name[64] = {};
-                GetClassNameW(window, class_name, 64);
-                if (lstrcmpW(class_name, search->class_name) != 0) return TRUE;
+            if (owner != wanted->process || !IsWindowVisible(window)) return TRUE;
+            if (wanted->class_name) {
+                wchar_t window_class[64] = {};
+                GetClassNameW(window, window_class, 64);
+                if (lstrcmpW(window_class, wanted->class_name) != 0) return TRUE;
             }
-            search->found = window;
+            wanted->found = window;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));

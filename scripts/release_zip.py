@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Packs a built KESTRUNE.EXE into the release zip for Windows users.
+
+    release_zip.py --identity src/app/identity.h --exe KESTRUNE.EXE \
+        --license LICENSE --readme package/README.txt --epoch SECONDS --out DIR
+
+Writes DIR/Kestrune-<version>-win-x64.zip, holding one folder
+Kestrune-<version>/ with KESTRUNE.EXE, LICENSE.txt and README.txt, and
+DIR/SHA256SUMS for it. The version and the contact address come from the
+identity header, which the program's version data is built from too.
+
+The same inputs give the same bytes: entries in a fixed order, every time
+stamp taken from --epoch (the last commit's time), fixed permissions, no
+extra fields. The texts are converted for Notepad on any Windows: CR LF line
+ends, and README.txt (Japanese) in UTF-8 with a byte-order mark.
+"""
+
+import argparse
+import hashlib
+import os
+import re
+import sys
+import time
+import zipfile
+
+EXE_NAME = "KESTRUNE.EXE"
+PLACEHOLDER = re.compile(r"@([A-Z_]+)@")
+# Zip time stamps start in 1980; a commit cannot be older in practice, but a
+# clamped time keeps an odd clock from making a broken archive.
+ZIP_EPOCH = (1980, 1, 1, 0, 0, 0)
+
+
+class PackageError(Exception):
+    pass
+
+
+def read_identity(header_text):
+    """The identity's #define strings and numbers, by name without KESTRUNE_."""
+    values = {}
+    for name, value in re.findall(r'^\s*#define\s+KESTRUNE_(\w+)\s+(".*?"|\d+)\s*$', header_text, re.M):
+        values[name] = value.strip('"')
+    for name in ("VERSION_TEXT", "CONTACT_ADDRESS"):
+        if name not in values:
+            raise PackageError(f"identity header defines no KESTRUNE_{name}")
+    parts = [values.get(f"VERSION_{part}") for part in ("MAJOR", "MINOR", "BUILD", "REVISION")]
+    if None in parts or ".".join(parts) != values["VERSION_TEXT"]:
+        raise PackageError(f"KESTRUNE_VERSION_TEXT {values['VERSION_TEXT']} does not match the version numbers "
+                           f"{'.'.join(p or '?' for p in parts)}")
+    return values
+
+
+def windows_text(text, byte_order_mark):
+    """UTF-8 bytes with CR LF line ends (and a BOM when asked)."""
+    lines = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
+    body = "\r\n".join(lines)
+    return (("\ufeff" if byte_order_mark else "") + body).encode("utf-8")
+
+
+def readme_text(template, identity):
+    """README.txt with the identity's values in place of @VERSION@ and
+    @CONTACT_ADDRESS@; its history must tell of the version it ships with."""
+    values = {"VERSION": identity["VERSION_TEXT"], "CONTACT_ADDRESS": identity["CONTACT_ADDRESS"]}
+    unknown = sorted(set(PLACEHOLDER.findall(template)) - set(values))
+    if unknown:
+        raise PackageError(f"README.txt has unknown placeholders: {', '.join('@' + u + '@' for u in unknown)}")
+    history = template.split("■ 履歴", 1)
+    if len(history) != 2 or not re.search(rf"^{re.escape(values['VERSION'])}\b", history[1], re.M):
+        raise PackageError(f"README.txt's history (■ 履歴) has no entry for {values['VERSION']}")
+    return PLACEHOLDER.sub(lambda match: values[match.group(1)], template)
+
+
+def zip_time(epoch):
+    stamp = time.gmtime(epoch)[:6]
+    return max(stamp, ZIP_EPOCH)
+
+
+def write_zip(path, folder, files, epoch):
+    """`files`: (name, bytes, executable) in the order they are stored."""
+    def entry(name, mode, attributes):
+        info = zipfile.ZipInfo(name, date_time=zip_time(epoch))
+        info.create_system = 3  # Unix, so that unzip on Linux sets the modes below
+        info.external_attr = (mode << 16) | attributes
+        info.compress_type = zipfile.ZIP_DEFLATED
+        return info
+
+    temporary = path + ".tmp"
+    with zipfile.ZipFile(temporary, "w") as archive:
+        folder_entry = entry(folder + "/", 0o40755, 0x10)  # 0x10: the MS-DOS directory bit
+        folder_entry.compress_type = zipfile.ZIP_STORED
+        archive.writestr(folder_entry, b"")
+        for name, data, executable in files:
+            archive.writestr(entry(f"{folder}/{name}", 0o100755 if executable else 0o100644, 0), data,
+                             compresslevel=9)
+    os.replace(temporary, path)
+
+
+def package(identity_path, exe_path, license_path, readme_path, epoch, out_dir):
+    with open(identity_path, encoding="utf-8") as stream:
+        identity = read_identity(stream.read())
+    with open(readme_path, encoding="utf-8") as stream:
+        readme = readme_text(stream.read(), identity)
+    with open(license_path, encoding="utf-8") as stream:
+        license_text = stream.read()
+    with open(exe_path, "rb") as stream:
+        exe = stream.read()
+
+    version = identity["VERSION_TEXT"]
+    folder = f"Kestrune-{version}"
+    zip_name = f"{folder}-win-x64.zip"
+    os.makedirs(out_dir, exist_ok=True)
+    zip_path = os.path.join(out_dir, zip_name)
+    write_zip(zip_path, folder, [
+        (EXE_NAME, exe, True),
+        ("LICENSE.txt", windows_text(license_text, byte_order_mark=False), False),
+        ("README.txt", windows_text(readme, byte_order_mark=True), False),
+    ], epoch)
+    with open(zip_path, "rb") as stream:
+        digest = hashlib.sha256(stream.read()).hexdigest()
+    # The format of sha256sum, so that `sha256sum -c SHA256SUMS` checks it.
+    with open(os.path.join(out_dir, "SHA256SUMS"), "w", encoding="ascii", newline="\n") as stream:
+        stream.write(f"{digest}  {zip_name}\n")
+    return zip_path
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Pack KESTRUNE.EXE into the release zip.")
+    parser.add_argument("--identity", required=True)
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--license", required=True)
+    parser.add_argument("--readme", required=True)
+    parser.add_argument("--epoch", required=True, type=int, help="time stamp of every entry, in seconds since 1970")
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args(argv)
+    try:
+        print(package(args.identity, args.exe, args.license, args.readme, args.epoch, args.out))
+    except (PackageError, OSError) as error:
+        print(f"release_zip.py: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
