@@ -61,7 +61,6 @@ private:
     HWND picture_ = nullptr;
     HFONT font_ = nullptr;        // the window's: ＭＳ Ｐゴシック 9.75 pt
     HFONT title_font_ = nullptr;  // Label1(1)'s: 36 pt, underlined
-    HBRUSH background_ = nullptr;
     int dpi_ = 96;
     std::u16string tag_;
     bool open_ = false;
