@@ -42,22 +42,17 @@ CommonDialog::OPEN_RESULT CommonDialog::ShowOpen(HWND owner) {
     // The dialog must not leave the process's current directory in the
     // folder it showed, where it would keep that folder from being deleted.
     request.Flags = Flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
-    if (get_open_file_name(&request)) {
-        FileName = U16(buffer.data());
-        return {true, 0};
-    }
-    DWORD failure = extended_error();
+    BOOL picked = get_open_file_name(&request);
+    DWORD failure = picked ? 0 : extended_error();
     // The stored or given name is whatever the user last typed: wildcards,
     // a folder, characters no name may hold. The user still wants the dialog.
     if (failure == FNERR_INVALIDFILENAME && named) {
         std::fill(buffer.begin(), buffer.end(), L'\0');
-        if (get_open_file_name(&request)) {
-            FileName = U16(buffer.data());
-            return {true, 0};
-        }
-        failure = extended_error();
+        picked = get_open_file_name(&request);
+        failure = picked ? 0 : extended_error();
     }
-    return {false, failure};
+    if (picked) FileName = U16(buffer.data());
+    return {picked != FALSE, failure};
 }
 
 }  // namespace kestrune

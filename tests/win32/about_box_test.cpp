@@ -18,6 +18,7 @@
 namespace kestrune {
 namespace {
 
+using test::CHILD_RECT;
 using test::DialogAnswerer;
 using test::WINDOW_TEXT;
 
@@ -44,17 +45,7 @@ protected:
     }
     HWND CONTROL(int id) const { return GetDlgItem(about->WINDOW(), id); }
     HWND LABEL(int index) const { return CONTROL(about_ids::LABEL1_0 + index); }
-    RECT CHILD_RECT(HWND child) const {
-        RECT r;
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, about->WINDOW(), reinterpret_cast<POINT*>(&r), 2);
-        return r;
-    }
-    RECT CLIENT() const {
-        RECT r;
-        GetClientRect(about->WINDOW(), &r);
-        return r;
-    }
+    RECT CLIENT() const { return test::CLIENT_RECT(about->WINDOW()); }
     int PX(double twips) const { return TWIPS_TO_PIXELS(twips, dpi); }
     void DBLCLICK_LABEL(int label) { SendMessageW(LABEL(label), WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 2)); }
 

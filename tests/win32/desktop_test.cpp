@@ -33,25 +33,13 @@
 namespace kestrune {
 namespace {
 
+using test::CHILD_RECT;
 using test::DialogAnswerer;
 using test::MemorySettings;
 using test::PUMP_MESSAGES;
 using test::WINDOW_TEXT;
 
 std::wstring W(const char16_t* text) { return WIDE(text); }
-
-RECT CLIENT_OF(HWND window) {
-    RECT r;
-    GetClientRect(window, &r);
-    return r;
-}
-
-RECT CHILD_RECT(HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
 
 TEXTMETRICW METRICS_OF(HWND control) {
     TEXTMETRICW metrics{};
@@ -107,7 +95,7 @@ void EXPECT_FONT_FITS(const MainWindow& mf) {
     const TEXTMETRICW text_font = METRICS_OF(mf.Text1());
     RECT format{};
     SendMessageW(mf.Text1(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-    const RECT text_client = CLIENT_OF(mf.Text1());
+    const RECT text_client = test::CLIENT_RECT(mf.Text1());
     EXPECT_EQ(format.bottom - format.top, text_font.tmHeight);
     EXPECT_GE(format.top, 0);
     EXPECT_LE(format.bottom, text_client.bottom);
@@ -124,7 +112,7 @@ void EXPECT_FONT_FITS(const MainWindow& mf) {
         EXPECT_GE(label.right - label.left, MEASURE_TEXT(font, caption).cx);
     }
     EXPECT_GE(check.right - check.left, MEASURE_TEXT(font, messages::CHECK1_CAPTION).cx);
-    EXPECT_EQ(CLIENT_OF(mf.WINDOW()).bottom, text.bottom + text.left);
+    EXPECT_EQ(test::CLIENT_RECT(mf.WINDOW()).bottom, text.bottom + text.left);
 }
 
 class FontFit : public ::testing::Test {
@@ -159,7 +147,7 @@ TEST_F(FontFit, TheDesignStandsWhereTheDefaultFontFits) {
         EXPECT_EQ(r.top, PX(c.twips.top));
         EXPECT_EQ(r.bottom - r.top, PX(c.twips.height));
     }
-    EXPECT_EQ(CLIENT_OF(mf->WINDOW()).bottom, PX(690));
+    EXPECT_EQ(test::CLIENT_RECT(mf->WINDOW()).bottom, PX(690));
 }
 
 // Debian's fonts with the metrics of Windows' own: Noto Sans as Segoe UI, Noto
@@ -198,7 +186,7 @@ TEST_F(FontFit, FollowsTheUserChangingTheTextSizeWhileOpen) {
     // And back, when the larger text is put back: the design again.
     PUMP_MESSAGES(50);
     EXPECT_FONT_FITS(*mf);
-    EXPECT_EQ(CLIENT_OF(mf->WINDOW()).bottom, PX(690));
+    EXPECT_EQ(test::CLIENT_RECT(mf->WINDOW()).bottom, PX(690));
 }
 
 TEST_F(FontFit, FollowsAMoveToAMonitorOfAnotherScaling) {
@@ -265,7 +253,7 @@ TEST_F(DesktopTest, TheFrameCannotBeDraggedTallerOrShorter) {
 
     // A drag asks for other heights; the window never takes one, not even
     // for a moment, so the frame does not jump.
-    const int client_height = CLIENT_OF(mf->WINDOW()).bottom;
+    const int client_height = test::CLIENT_RECT(mf->WINDOW()).bottom;
     SIZE_HEIGHTS.clear();
     SIZE_WATCHED = mf->WINDOW();
     HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RECORD_SIZES, nullptr, GetCurrentThreadId());
@@ -505,7 +493,7 @@ TEST(AboutBoxDpi, FollowsAMoveToAMonitorOfAnotherScaling) {
     ASSERT_TRUE(about.LOAD());
     HWND box = about.WINDOW();
     const int before = about.DPI();
-    const int client_before = CLIENT_OF(box).right;
+    const int client_before = test::CLIENT_RECT(box).right;
     const int dpi = before * 3 / 2;
     RECT suggested{300, 200, 310, 210};
     SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
@@ -526,9 +514,9 @@ TEST(AboutBoxDpi, FollowsAMoveToAMonitorOfAnotherScaling) {
     const RECT ok = CHILD_RECT(GetDlgItem(box, about_ids::COMMAND1_1));
     EXPECT_EQ(ok.right - ok.left, TWIPS_TO_PIXELS(1215, dpi));
     EXPECT_EQ(ok.bottom - ok.top, TWIPS_TO_PIXELS(375, dpi));
-    EXPECT_NEAR(CLIENT_OF(box).right, client_before * 3 / 2, client_before / 10);
+    EXPECT_NEAR(test::CLIENT_RECT(box).right, client_before * 3 / 2, client_before / 10);
     const RECT label3 = CHILD_RECT(GetDlgItem(box, about_ids::LABEL1_0 + 3));
-    EXPECT_NEAR(label3.left + label3.right, CLIENT_OF(box).right, 2);  // still centred
+    EXPECT_NEAR(label3.left + label3.right, test::CLIENT_RECT(box).right, 2);  // still centred
     // Still loading, it was its own centring that moved it: centred again.
     RECT own, main;
     GetWindowRect(box, &own);
@@ -540,7 +528,7 @@ TEST(AboutBoxDpi, FollowsAMoveToAMonitorOfAnotherScaling) {
     const int back = before;
     SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(back, back), reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(about.DPI(), back);
-    EXPECT_NEAR(CLIENT_OF(box).right, client_before, 1);
+    EXPECT_NEAR(test::CLIENT_RECT(box).right, client_before, 1);
     GetWindowRect(box, &own);
     EXPECT_EQ(own.left, 300);
     EXPECT_EQ(own.top, 200);

@@ -18,6 +18,7 @@
 namespace kestrune {
 namespace {
 
+using test::CHILD_RECT;
 using test::CLIPBOARD_TEXT;
 using test::DialogAnswerer;
 using test::MemorySettings;
@@ -42,17 +43,7 @@ protected:
         PUMP_MESSAGES(50);
     }
     int PX(double twips) const { return TWIPS_TO_PIXELS(twips, dpi); }
-    RECT CLIENT() const {
-        RECT r;
-        GetClientRect(mf->WINDOW(), &r);
-        return r;
-    }
-    RECT CHILD_RECT(HWND child) const {
-        RECT r;
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, mf->WINDOW(), reinterpret_cast<POINT*>(&r), 2);
-        return r;
-    }
+    RECT CLIENT() const { return test::CLIENT_RECT(mf->WINDOW()); }
     void CLICK_CHECK1() {
         SendMessageW(mf->Check1(), BM_CLICK, 0, 0);
         PUMP_MESSAGES();

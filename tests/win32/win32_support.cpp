@@ -65,6 +65,19 @@ DialogAnswerer::Answer PRESS_BUTTON(int button_id) {
     return [button_id](HWND dialog) { PRESS(dialog, button_id); };
 }
 
+RECT CLIENT_RECT(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    return r;
+}
+
+RECT CHILD_RECT(HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 std::wstring WINDOW_TEXT(HWND window) {
     // Messages, not GetWindowText, so that controls of other processes answer
     // too; with a timeout, so that a hung program cannot block the test.

@@ -62,6 +62,11 @@ void PRESS(HWND dialog, int button_id);
 // Closes a message box with OK and keeps its text.
 DialogAnswerer::Answer PRESS_BUTTON(int button_id);
 
+// A window's client rectangle, and a child's rectangle in its parent's
+// client coordinates.
+RECT CLIENT_RECT(HWND window);
+RECT CHILD_RECT(HWND child);
+
 // A window's text, also of another process's control.
 std::wstring WINDOW_TEXT(HWND window);
 std::wstring CLIPBOARD_TEXT();
