@@ -12,6 +12,8 @@
 #include "platform/wide.h"
 #include "platform/window_class.h"
 
+#include <array>
+
 namespace kestrune {
 
 namespace {
@@ -100,7 +102,7 @@ bool AboutBox::CREATE_CONTROLS() {
     label_[3] = child(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 3);
     label_[1] = child(L"STATIC", u"", LABEL | SS_LEFTNOWORDWRAP, about_ids::LABEL1_0 + 1);
     picture_ = child(L"STATIC", u"", WS_TABSTOP | SS_ICON | SS_NOTIFY, about_ids::PICTURE1);
-    for (HWND control : {command_[0], command_[1], label_[0], label_[1], label_[2], label_[3], picture_}) {
+    for (HWND control : CONTROLS()) {
         if (!control) return false;
     }
     APPLY_FONTS();
@@ -216,6 +218,10 @@ void AboutBox::ON_DPI_CHANGED(int dpi, const RECT* suggested) {
     REDRAW();
 }
 
+std::array<HWND, 7> AboutBox::CONTROLS() const {
+    return {command_[0], command_[1], label_[0], label_[1], label_[2], label_[3], picture_};
+}
+
 // The box and every control in it, frame and background included: the box
 // clips its children, so painting it alone leaves them as they were drawn.
 void AboutBox::REDRAW() {
@@ -243,7 +249,7 @@ void AboutBox::FOLLOW_SYSTEM_COLOURS(bool colours_changed) {
     if (!colours_changed && high_contrast == high_contrast_) return;
     high_contrast_ = high_contrast;
     if (colours_changed) {
-        for (HWND control : {command_[0], command_[1], label_[0], label_[1], label_[2], label_[3], picture_}) {
+        for (HWND control : CONTROLS()) {
             SendMessageW(control, WM_SYSCOLORCHANGE, 0, 0);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 
 #include "platform/high_contrast.h"
@@ -60,6 +61,7 @@ private:
     void ARRANGE(HICON icon);
     void FORM_CENTER();
     void ON_DPI_CHANGED(int dpi, const RECT* suggested);  // null: the sender gave no rectangle
+    std::array<HWND, 7> CONTROLS() const;  // every control, for what goes to all of them
     void REDRAW();
     LRESULT LABEL_COLOURS(WPARAM dc, LPARAM control);
     void FOLLOW_SYSTEM_COLOURS(bool colours_changed);

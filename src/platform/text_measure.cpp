@@ -38,15 +38,7 @@ namespace {
 // reckons it for a dialog's own font (KB 125681): the 52 Latin letters'
 // width over 52, rounded.
 int AVERAGE_CHAR_WIDTH(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (!dc) return 0;
-    HGDIOBJ old = SelectObject(dc, font);
-    static constexpr wchar_t LETTERS[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, LETTERS, 52, &size);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return (size.cx / 26 + 1) / 2;
+    return (MEASURE_TEXT(font, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cx / 26 + 1) / 2;
 }
 
 }  // namespace
