@@ -15,7 +15,12 @@
 
 namespace kestrune {
 
-TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value) {
+namespace {
+
+// TEXT_SET's text without the mail form: the full path or the folder of
+// `name`, upper-cased, in the network form when it is chosen.
+TEXT_SET_RESULT DERIVE_UNWRAPPED(std::u16string_view file_name, int check_value, const PATH_FORMS& forms,
+                                 DriveLookup* drives) {
     TEXT_SET_RESULT result;
     std::u16string local(file_name);
     if (local.empty()) return result;
@@ -23,6 +28,11 @@ TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value) 
     PATH_SPLIT(local);
     local = FOLDER_PATH();
     result.init_dir = local;
+    if (forms.network && drives) {
+        local = NETWORK_FORM(file_name, *drives);
+        PATH_SPLIT(local);
+        local = FOLDER_PATH();
+    }
     result.label = messages::LABEL_PATH_NAME;
     if (check_value == 0) {
         local += u'\\';
@@ -34,10 +44,22 @@ TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value) 
     return result;
 }
 
-COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail) {
+}  // namespace
+
+TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, const PATH_FORMS& forms,
+                                DriveLookup* drives) {
+    TEXT_SET_RESULT result = DERIVE_UNWRAPPED(file_name, check_value, forms, drives);
+    if (forms.mail && !result.text.empty()) result.text = MAIL_FORM(result.text);
+    return result;
+}
+
+COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored, DriveLookup* drives) {
     COMMAND_LINE_RUN run;
     run.switches = SWITCH_PARSE(tail);
     run.label = messages::LABEL_FILE_NAME;
+    run.forms = stored;
+    if (run.switches.U_POS > 0) run.forms.network = true;
+    if (run.switches.M_POS > 0) run.forms.mail = true;
     if (SWITCHES_CONFLICT(run.switches)) {
         run.conflict = true;
         return run;
@@ -49,29 +71,30 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail) {
     std::u16string empty_text_box;
     PATH_SPLIT(empty_text_box);
     run.init_dir = FOLDER_PATH();
-    const TEXT_SET_RESULT derived = TEXT_SET_DERIVE(run.file_name, run.check_value);
+    const TEXT_SET_RESULT derived = TEXT_SET_DERIVE(run.file_name, run.check_value, run.forms, drives);
     if (derived.runs) {
         run.init_dir = derived.init_dir;
         run.label = derived.label;
         run.text = derived.text;
     }
-    run.clipboard_text = PATH_LINES(names, run.check_value);
+    run.clipboard_text = PATH_LINES(names, run.check_value, run.forms, drives);
     run.copies = true;
     run.ends = run.switches.E_POS > 0;
     return run;
 }
 
-std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_value) {
+std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_value, const PATH_FORMS& forms,
+                          DriveLookup* drives) {
     // Each name is split in turn, so PARTS is left with the last name's parts;
     // whatever reads PARTS splits its own text first.
     std::u16string lines;
     std::unordered_set<std::u16string> folders;
     for (const std::u16string& name : names) {
-        TEXT_SET_RESULT derived = TEXT_SET_DERIVE(name, check_value);
-        if (derived.text.empty()) continue;
-        if (check_value != 0 && !folders.insert(derived.text).second) continue;
+        const std::u16string text = DERIVE_UNWRAPPED(name, check_value, forms, drives).text;
+        if (text.empty()) continue;
+        if (check_value != 0 && !folders.insert(text).second) continue;
         if (!lines.empty()) lines += u"\r\n";
-        lines += derived.text;
+        lines += forms.mail ? MAIL_FORM(text) : text;
     }
     return lines;
 }

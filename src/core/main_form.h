@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "path_forms.h"
 #include "screen_area.h"
 #include "switches.h"
 
@@ -30,13 +31,17 @@ inline constexpr unsigned DIALOG_FLAGS = 260;
 }  // namespace design
 
 // What TEXT_SET does with the dialog's file name and the check box's value.
+// The text takes the forms chosen; the initial directory stays the folder of
+// the name as the dialog knows it, on the drive the user picked it from.
+// `drives` may be null when the network form is off.
 struct TEXT_SET_RESULT {
     bool runs = false;          // false for an empty file name: nothing changes
     std::u16string init_dir;    // the dialog's new initial directory
     const char16_t* label = nullptr;  // the new caption of Label1(0)
     std::u16string text;        // the new text of Text1; empty leaves Text1 as it is
 };
-TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value);
+TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, const PATH_FORMS& forms = {},
+                                DriveLookup* drives = nullptr);
 
 // The state a non-empty command tail leaves behind, up to the copy.
 struct COMMAND_LINE_RUN {
@@ -50,15 +55,22 @@ struct COMMAND_LINE_RUN {
     std::u16string clipboard_text;  // what the copy puts on the clipboard: PATH_LINES of every name
     bool copies = false;
     bool ends = false;              // E: the program ends right after the copy
+    PATH_FORMS forms;               // the stored choices, with those U and M turn on for this run
 };
-COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail);
+// `stored` are the forms the user chose in the system menu; `drives` may be
+// null when neither they nor the switches ask for the network form.
+COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored = {},
+                                       DriveLookup* drives = nullptr);
 
 // What a copy of the files named on the command line puts on the clipboard:
-// each name's text as TEXT_SET derives it for the check box's value, one line
-// per name, CR LF between lines and none after the last. With the check box
-// set (folders), a folder already listed is not listed again. A name whose
-// text is empty gives no line. For one name this is that name's text.
-std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_value);
+// each name's text as TEXT_SET derives it for the check box's value and the
+// forms, one line per name, CR LF between lines and none after the last.
+// With the check box set (folders), a folder already listed is not listed
+// again: in the network form, two drive letters for one share give one
+// line. A name whose text is empty gives no line. For one name this is that
+// name's text.
+std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_value, const PATH_FORMS& forms = {},
+                          DriveLookup* drives = nullptr);
 
 // Twips and pixels at `dpi` dots per inch (1440 / dpi twips per pixel).
 int TWIPS_TO_PIXELS(double twips, int dpi);

@@ -89,6 +89,12 @@ inline constexpr char16_t SEND_TO_UNREADABLE_NOT_REMOVED[] = u"はショート�
 inline constexpr char16_t SEND_TO_REMOVE_FAILED[] = u"「送る」メニューから削除できませんでした。";
 inline constexpr char16_t SEND_TO_NOT_REMOVED[] = u"を削除できませんでした。";  // after the name; the reason follows
 
+// The forms a copied path can take: check-mark items in the system menu,
+// after the Send To items. The system's own items use R, M, S, N, X and C,
+// the Send To items I and U.
+inline constexpr char16_t MENU_NETWORK_FORM[] = u"ネットワークドライブを UNC パスで(&W)";
+inline constexpr char16_t MENU_MAIL_FORM[] = u"メール用に < > で囲む(&L)";
+
 // About box.
 inline constexpr char16_t ABOUT_CAPTION_SUFFIX[] = u"について";  // after the title
 inline constexpr char16_t VERSION_PREFIX[] = u"Ver ";
@@ -99,7 +105,7 @@ inline constexpr char16_t COPY_PROMPT[] = u"次の作者宛ての電子メール
 inline constexpr char16_t REVISION_PREFIX[] = u"Revision=";
 inline constexpr char16_t OUCH[] = u"痛い。つつかないでください。";
 
-// Help message: lines 1 to 11; line 12 is HELP_EXAMPLE_BEFORE, the
+// Help message: every line but the last, which is HELP_EXAMPLE_BEFORE, the
 // executable's name and HELP_EXAMPLE_AFTER.
 inline constexpr const char16_t* HELP_LINES[] = {
     u"\u3000ファイルのフルパスをクリップボードにコピーするプログラムです。",
@@ -110,6 +116,8 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/F :ファイル名を含みクリップボードに即時コピー",
     u"/P :パス名のみをクリップボードに即時コピー",
     u"/E :作業後終了",
+    u"/U :ネットワークドライブはUNCパス(\\\\サーバー名\\共有名\\…)でコピー",
+    u"/M :メール用に各行を< >で囲んでコピー",
     u"/PEのように複数のスイッチは連続して設定してください。",
     u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
     u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",

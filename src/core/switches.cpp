@@ -23,6 +23,8 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     result.E_POS = static_cast<std::int32_t>(FIND_FROM(group, u'E'));
     result.P_POS = static_cast<std::int32_t>(FIND_FROM(group, u'P'));
     result.F_POS = static_cast<std::int32_t>(FIND_FROM(group, u'F'));
+    result.U_POS = static_cast<std::int32_t>(FIND_FROM(group, u'U'));
+    result.M_POS = static_cast<std::int32_t>(FIND_FROM(group, u'M'));
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "fake_drives.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -156,6 +157,107 @@ TEST(PathLines, OneLinePerNameAndEachFolderOnce) {
         {"...but its full path", {u"readme", uR"(c:\x\y.txt)"}, 0, u"\\README\r\nC:\\X\\Y.TXT"},
     };
     for (const Case& c : cases) EXPECT_EQ(PATH_LINES(c.names, c.check), c.lines) << c.what;
+}
+
+// The text box and the clipboard take the forms chosen; the file dialog
+// keeps the name as the user picked it, on the drive it was picked from.
+TEST(PathForms, TextSetShowsTheFormsAndTheDialogKeepsTheLocalFolder) {
+    struct Case {
+        const char* what;
+        const char16_t* file_name;
+        int check;
+        PATH_FORMS forms;
+        const char16_t* init_dir;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"network, full path", uR"(x:\営業\2026\見積.xlsx)", 0, {true, false}, uR"(X:\営業\2026)",
+         uR"(\\FILESRV\SHARE\営業\2026\見積.XLSX)"},
+        {"network, folder", uR"(X:\D\A.TXT)", 1, {true, false}, uR"(X:\D)", uR"(\\FILESRV\SHARE\D)"},
+        {"network, folder at the top of the share", uR"(X:\A.TXT)", 1, {true, false}, u"X:", uR"(\\FILESRV\SHARE)"},
+        {"network, SUBST", uR"(S:\A.TXT)", 0, {true, false}, u"S:", uR"(C:\DIR\A.TXT)"},
+        {"network, local", uR"(C:\A\B.TXT)", 0, {true, false}, uR"(C:\A)", uR"(C:\A\B.TXT)"},
+        {"network off", uR"(X:\D\A.TXT)", 0, {false, false}, uR"(X:\D)", uR"(X:\D\A.TXT)"},
+        {"mail", uR"(c:\my docs\a b.txt)", 0, {false, true}, uR"(C:\MY DOCS)", uR"(<C:\MY DOCS\A B.TXT>)"},
+        {"both", uR"(X:\営業\見積 2026.xlsx)", 0, {true, true}, uR"(X:\営業)",
+         uR"(<\\FILESRV\SHARE\営業\見積 2026.XLSX>)"},
+        {"both, folder", uR"(X:\D\A.TXT)", 1, {true, true}, uR"(X:\D)", uR"(<\\FILESRV\SHARE\D>)"},
+        // An empty folder text still leaves the text box alone: no "<>".
+        {"mail, no folder", u"readme", 1, {false, true}, u"", u""},
+    };
+    for (const Case& c : cases) {
+        FakeDrives drives = OFFICE_DRIVES();
+        const TEXT_SET_RESULT r = TEXT_SET_DERIVE(c.file_name, c.check, c.forms, &drives);
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(r.runs);
+        EXPECT_EQ(r.init_dir, c.init_dir);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.label, c.check ? PATH_LABEL : FILE_LABEL);
+    }
+}
+
+TEST(PathForms, EveryLineIsConvertedAndWrappedAndEachShareFolderListedOnce) {
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> names;
+        int check;
+        PATH_FORMS forms;
+        const char16_t* lines;
+    };
+    const Case cases[] = {
+        // X: and Y: are two letters for one share.
+        {"two letters, one share folder", {uR"(X:\D\A.TXT)", uR"(Y:\D\B.TXT)"}, 1, {true, false},
+         uR"(\\FILESRV\SHARE\D)"},
+        {"...two lines without the network form", {uR"(X:\D\A.TXT)", uR"(Y:\D\B.TXT)"}, 1, {false, false},
+         u"X:\\D\r\nY:\\D"},
+        {"full paths", {uR"(X:\D\A.TXT)", uR"(Y:\D\B.TXT)", uR"(C:\E\C.TXT)"}, 0, {true, false},
+         u"\\\\FILESRV\\SHARE\\D\\A.TXT\r\n\\\\FILESRV\\SHARE\\D\\B.TXT\r\nC:\\E\\C.TXT"},
+        {"every line wrapped", {uR"(C:\A\1.TXT)", uR"(C:\B\2.TXT)"}, 0, {false, true},
+         u"<C:\\A\\1.TXT>\r\n<C:\\B\\2.TXT>"},
+        {"folders once, then wrapped", {uR"(X:\D\A.TXT)", uR"(Y:\D\B.TXT)", uR"(S:\C.TXT)"}, 1, {true, true},
+         u"<\\\\FILESRV\\SHARE\\D>\r\n<C:\\DIR>"},
+        {"a name without a folder gives no line, wrapped or not", {u"readme", uR"(C:\X\Y.TXT)"}, 1, {false, true},
+         uR"(<C:\X>)"},
+    };
+    for (const Case& c : cases) {
+        FakeDrives drives = OFFICE_DRIVES();
+        EXPECT_EQ(PATH_LINES(c.names, c.check, c.forms, &drives), c.lines) << c.what;
+    }
+}
+
+// U and M turn a form on for the run, whatever is stored; the window shows
+// the first name in the forms, the clipboard gets every one, and the dialog
+// keeps the local name.
+TEST(PathForms, SwitchesTurnTheFormsOnForTheRun) {
+    struct Case {
+        const char16_t* tail;
+        PATH_FORMS stored;
+        PATH_FORMS run;
+        const char16_t* shown;
+        const char16_t* copied;
+    };
+    const Case cases[] = {
+        {uR"(/feu X:\D\A.TXT)", {}, {true, false}, uR"(\\FILESRV\SHARE\D\A.TXT)", uR"(\\FILESRV\SHARE\D\A.TXT)"},
+        {uR"(/pem X:\D\A.TXT)", {}, {false, true}, uR"(<X:\D>)", uR"(<X:\D>)"},
+        {uR"(/UMPE X:\D\A.TXT Y:\D\B.TXT)", {}, {true, true}, uR"(<\\FILESRV\SHARE\D>)", uR"(<\\FILESRV\SHARE\D>)"},
+        {uR"(/fe X:\D\A.TXT)", {true, true}, {true, true}, uR"(<\\FILESRV\SHARE\D\A.TXT>)",
+         uR"(<\\FILESRV\SHARE\D\A.TXT>)"},
+        {uR"(/fem X:\D\A.TXT "C:\a b\c.txt")", {true, false}, {true, true}, uR"(<\\FILESRV\SHARE\D\A.TXT>)",
+         u"<\\\\FILESRV\\SHARE\\D\\A.TXT>\r\n<C:\\A B\\C.TXT>"},
+        {uR"(X:\D\A.TXT)", {}, {false, false}, uR"(X:\D\A.TXT)", uR"(X:\D\A.TXT)"},
+        // U and M in the file text are file text.
+        {uR"(/e X:\UM\A.TXT)", {}, {false, false}, uR"(X:\UM\A.TXT)", uR"(X:\UM\A.TXT)"},
+    };
+    for (const Case& c : cases) {
+        FakeDrives drives = OFFICE_DRIVES();
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail, c.stored, &drives);
+        SCOPED_TRACE(TO_UTF8(c.tail));
+        EXPECT_EQ(run.forms.network, c.run.network);
+        EXPECT_EQ(run.forms.mail, c.run.mail);
+        EXPECT_EQ(run.text, c.shown);
+        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(run.file_name.substr(0, 3), uR"(X:\)");
+    }
 }
 
 TEST(Twips, ConvertAtTheWindowsDpi) {

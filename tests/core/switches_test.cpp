@@ -55,6 +55,29 @@ INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false},
     SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false}));
 
+// U and M join E, P and F in the group, in any case and any order.
+TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
+    struct Case {
+        const char16_t* tail;
+        std::int32_t e, p, f, u, m;
+    };
+    const Case cases[] = {
+        {uR"(/feu c:\a)", 2, 0, 1, 3, 0},   {uR"(/pem c:\a)", 2, 1, 0, 0, 3},  {uR"(/u c:\a)", 0, 0, 0, 1, 0},
+        {uR"(/M c:\a)", 0, 0, 0, 0, 1},     {uR"(/UmFe c:\a)", 4, 0, 3, 1, 2}, {uR"(/mPuE c:\a)", 4, 2, 0, 3, 1},
+        {uR"(/uu/mm c:\a)", 0, 0, 0, 1, 4}, {uR"(/e c:\um)", 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const SWITCHES s = SWITCH_PARSE(c.tail);
+        SCOPED_TRACE(TO_UTF8(c.tail));
+        EXPECT_EQ(s.E_POS, c.e);
+        EXPECT_EQ(s.P_POS, c.p);
+        EXPECT_EQ(s.F_POS, c.f);
+        EXPECT_EQ(s.U_POS, c.u);
+        EXPECT_EQ(s.M_POS, c.m);
+        EXPECT_FALSE(s.FILE_TEXT.empty());
+    }
+}
+
 TEST(SwitchParse, PositionsOfALongGroupStayNonZero) {
     // A group longer than 32767 characters must not wrap a position to 0.
     std::u16string tail = u"/" + std::u16string(70000, u'x') + u"P c:\\a";

@@ -1,0 +1,123 @@
+#include "path_forms.h"
+
+#include "text.h"
+
+namespace kestrune {
+
+namespace {
+
+bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// "X:" alone or "X:\...": a path from a drive's root. "X:dir" is relative to
+// the drive's current folder, which only the process that ran knew.
+bool IS_DRIVE_PATH(std::u16string_view path) {
+    return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
+}
+
+// Index 0 to 25 for A to Z, either case.
+std::size_t LETTER_INDEX(char16_t letter) { return static_cast<std::size_t>(UPPER_CHAR(letter) - u'A'); }
+
+bool STARTS_WITH(std::u16string_view text, std::u16string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The object manager's names are case-blind: "unc\" is "UNC\".
+bool STARTS_WITH_ANY_CASE(std::u16string_view text, std::u16string_view upper_prefix) {
+    return text.size() >= upper_prefix.size() && UPPER_TEXT(text.substr(0, upper_prefix.size())) == upper_prefix;
+}
+
+std::u16string_view WITHOUT_TRAILING_SEPARATORS(std::u16string_view path) {
+    while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
+    return path;
+}
+
+// "\\server\share", with whatever folders follow: a server and a share, each
+// named, and nothing that marks a device or a long-path name ("\\?\", "\\.\").
+// Trailing separators are dropped; an empty result means "not such a name".
+std::u16string SHARE_NAME(std::u16string_view answer) {
+    answer = WITHOUT_TRAILING_SEPARATORS(answer);
+    if (!STARTS_WITH(answer, u"\\\\")) return {};
+    const std::u16string_view rest = answer.substr(2);
+    const std::size_t server_end = rest.find(u'\\');
+    if (server_end == 0 || server_end == std::u16string_view::npos) return {};
+    const std::u16string_view server = rest.substr(0, server_end);
+    if (server == u"?" || server == u".") return {};
+    if (server_end + 1 >= rest.size() || rest[server_end + 1] == u'\\') return {};
+    return std::u16string(answer);
+}
+
+}  // namespace
+
+std::u16string RememberedDrives::DOS_DEVICE(char16_t letter) {
+    if (!IS_ASCII_LETTER(letter)) return source_.DOS_DEVICE(letter);
+    std::optional<std::u16string>& answer = dos_devices_[LETTER_INDEX(letter)];
+    if (!answer) answer = source_.DOS_DEVICE(UPPER_CHAR(letter));
+    return *answer;
+}
+
+std::u16string RememberedDrives::CONNECTION(char16_t letter) {
+    if (!IS_ASCII_LETTER(letter)) return source_.CONNECTION(letter);
+    std::optional<std::u16string>& answer = connections_[LETTER_INDEX(letter)];
+    if (!answer) answer = source_.CONNECTION(UPPER_CHAR(letter));
+    return *answer;
+}
+
+std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {
+    constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
+    const bool long_form = STARTS_WITH(name, LONG_PREFIX);
+    const std::u16string_view path = long_form ? name.substr(LONG_PREFIX.size()) : name;
+    if (!IS_DRIVE_PATH(path)) return std::u16string(name);
+
+    char16_t letter = UPPER_CHAR(path[0]);
+    // What follows the drive, "\" first, built up from the back as each SUBST
+    // drive gives way to its folder.
+    std::u16string rest(path.substr(2));
+    // The name on `share` ("\\server\share..."), in the name's own kind.
+    const auto ON_SHARE = [&](const std::u16string& share) {
+        if (share.empty()) return std::u16string(name);
+        return (long_form ? u"\\\\?\\UNC" + share.substr(1) : share) + rest;
+    };
+    bool seen[26] = {};
+    for (int step = 0; step < NETWORK_FORM_STEPS; ++step) {
+        if (seen[LETTER_INDEX(letter)]) return std::u16string(name);  // a loop
+        seen[LETTER_INDEX(letter)] = true;
+
+        const std::u16string device = drives.DOS_DEVICE(letter);
+        if (STARTS_WITH(device, u"\\??\\")) {
+            const std::u16string_view target = WITHOUT_TRAILING_SEPARATORS(std::u16string_view(device).substr(4));
+            if (STARTS_WITH_ANY_CASE(target, u"UNC\\")) {
+                return ON_SHARE(SHARE_NAME(u"\\\\" + std::u16string(target.substr(4))));
+            }
+            if (!IS_DRIVE_PATH(target)) return std::u16string(name);
+            rest = std::u16string(target.substr(2)) + rest;
+            letter = UPPER_CHAR(target[0]);
+            continue;
+        }
+
+        if (const std::u16string share = SHARE_NAME(drives.CONNECTION(letter)); !share.empty()) return ON_SHARE(share);
+        // A drive of this PC's own: the name as given, or the folder its
+        // SUBST drives lead to.
+        if (step == 0) return std::u16string(name);
+        std::u16string local = long_form ? std::u16string(LONG_PREFIX) : std::u16string();
+        local += letter;
+        local += u':';
+        return local + rest;
+    }
+    return std::u16string(name);  // a chain longer than anyone would make
+}
+
+std::u16string MAIL_FORM(std::u16string_view line) {
+    std::u16string wrapped;
+    wrapped.reserve(line.size() + 2);
+    wrapped += u'<';
+    wrapped += line;
+    wrapped += u'>';
+    return wrapped;
+}
+
+std::u16string DROP_TEXT(std::u16string_view path, const PATH_FORMS& forms, DriveLookup* drives) {
+    std::u16string text = forms.network && drives ? NETWORK_FORM(path, *drives) : std::u16string(path);
+    return forms.mail ? MAIL_FORM(text) : text;
+}
+
+}  // namespace kestrune

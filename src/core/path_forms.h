@@ -1,0 +1,71 @@
+// The two forms a copied path can take so that a colleague can open it:
+// the network form, where a drive letter that stands for a share or for a
+// folder (SUBST) gives way to what it stands for, and the mail form, where
+// each line stands in "<" and ">" so that a mail program keeps it one link.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+struct PATH_FORMS {
+    bool network = false;  // "\\server\share\..." for a mapped or SUBST drive
+    bool mail = false;     // "<...>"
+};
+
+// What Windows says a drive letter stands for on this PC. Both answers are
+// local: nothing asks a server.
+class DriveLookup {
+public:
+    virtual ~DriveLookup() = default;
+    // The device "X:" is defined as, as QueryDosDeviceW gives its first
+    // answer: "\??\C:\dir" for a SUBST drive; empty when there is none.
+    virtual std::u16string DOS_DEVICE(char16_t letter) = 0;
+    // The remote name a network drive "X:" was mapped to, connected now or
+    // only remembered, as WNetGetConnectionW reports it; empty when none.
+    virtual std::u16string CONNECTION(char16_t letter) = 0;
+};
+
+// Asks `source` at most once for each letter and answer: a long list of
+// names on the same few drives costs a few lookups, not two per name.
+// Meant for one batch of names; a mapping made later is not seen.
+class RememberedDrives final : public DriveLookup {
+public:
+    explicit RememberedDrives(DriveLookup& source) : source_(source) {}
+    std::u16string DOS_DEVICE(char16_t letter) override;
+    std::u16string CONNECTION(char16_t letter) override;
+
+private:
+    DriveLookup& source_;
+    std::array<std::optional<std::u16string>, 26> dos_devices_, connections_;
+};
+
+// How many drives NETWORK_FORM follows from one name, the name's own among
+// them: a SUBST drive on a SUBST drive on a mapped drive is three.
+inline constexpr int NETWORK_FORM_STEPS = 5;
+
+// `name` with its drive letter replaced by what the drive stands for:
+// - a mapped drive (CONNECTION answers "\\server\share"): that name;
+// - a SUBST drive (DOS_DEVICE answers "\??\C:\dir" or "\??\UNC\server\share\dir"):
+//   that folder, followed again while it is itself on a SUBST or mapped drive.
+// "X:\..." and "X:" are drive paths; "\\?\X:\..." keeps its kind and becomes
+// "\\?\UNC\server\share\..." or "\\?\C:\dir\...". Everything else is given
+// back as it is: a "\\server\share" name, a name on a local drive, one that
+// is not a drive path at all, an answer that is not a "\\server\share" name
+// or a "\??\" drive or share, and a chain that loops or runs longer than
+// NETWORK_FORM_STEPS. The case of the name is kept; the share's name is
+// Windows' own.
+std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives);
+
+// "<" `line` ">": Outlook and other mail programs end an automatic link at
+// a blank or a Japanese character unless the path stands in angle brackets.
+std::u16string MAIL_FORM(std::u16string_view line);
+
+// A dropped path as the text box shows it: not upper-cased, not split, in
+// the forms chosen. `drives` may be null when the network form is off.
+std::u16string DROP_TEXT(std::u16string_view path, const PATH_FORMS& forms, DriveLookup* drives);
+
+}  // namespace kestrune

@@ -1,0 +1,156 @@
+#include "core/path_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_drives.h"
+#include "u16_print.h"
+
+namespace kestrune {
+namespace {
+
+struct FormCase {
+    const char* what;
+    const char16_t* name;
+    const char16_t* expected;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.what; }
+
+class NetworkForm : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(NetworkForm, GivesWhatTheDriveStandsFor) {
+    const FormCase& c = GetParam();
+    FakeDrives drives = OFFICE_DRIVES();
+    EXPECT_EQ(NETWORK_FORM(c.name, drives), c.expected) << TO_UTF8(c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(MappedDrives, NetworkForm, ::testing::Values(
+    FormCase{"mapped", uR"(X:\営業\2026\見積.XLSX)", uR"(\\filesrv\share\営業\2026\見積.XLSX)"},
+    FormCase{"the name's case stays", uR"(x:\Docs\a b.txt)", uR"(\\filesrv\share\Docs\a b.txt)"},
+    FormCase{"an answer ending in a separator", uR"(Y:\D\B.TXT)", uR"(\\filesrv\share\D\B.TXT)"},
+    FormCase{"the drive alone", u"X:", uR"(\\filesrv\share)"},
+    FormCase{"the drive's root", uR"(X:\)", uR"(\\filesrv\share\)"},
+    FormCase{"remembered, not connected now", uR"(R:\a.txt)", uR"(\\oldsrv\docs\a.txt)"},
+    FormCase{"not mapped", uR"(N:\a.txt)", uR"(N:\a.txt)"},
+    FormCase{"local", uR"(C:\Users\a.txt)", uR"(C:\Users\a.txt)"}));
+
+INSTANTIATE_TEST_SUITE_P(SubstDrives, NetworkForm, ::testing::Values(
+    FormCase{"to a local folder", uR"(S:\a.txt)", uR"(C:\dir\a.txt)"},
+    FormCase{"to a local drive's root", uR"(U:\a.txt)", uR"(C:\a.txt)"},
+    FormCase{"the drive alone, to a local folder", u"S:", uR"(C:\dir)"},
+    FormCase{"to a share", uR"(T:\a.txt)", uR"(\\filesrv\share\sub\a.txt)"},
+    FormCase{"to a mapped drive", uR"(V:\a.txt)", uR"(\\filesrv\share\deep\a.txt)"},
+    FormCase{"a chain of three", uR"(w:\a.txt)", uR"(\\filesrv\share\deep\w\a.txt)"}));
+
+INSTANTIATE_TEST_SUITE_P(OtherNames, NetworkForm, ::testing::Values(
+    FormCase{"already a share", uR"(\\filesrv\share\a.txt)", uR"(\\filesrv\share\a.txt)"},
+    FormCase{"long form, mapped", uR"(\\?\X:\a.txt)", uR"(\\?\UNC\filesrv\share\a.txt)"},
+    FormCase{"long form, SUBST to a share", uR"(\\?\T:\a.txt)", uR"(\\?\UNC\filesrv\share\sub\a.txt)"},
+    FormCase{"long form, SUBST", uR"(\\?\S:\a.txt)", uR"(\\?\C:\dir\a.txt)"},
+    FormCase{"long form, local", uR"(\\?\C:\a.txt)", uR"(\\?\C:\a.txt)"},
+    FormCase{"long form, a share", uR"(\\?\UNC\srv\sh\a.txt)", uR"(\\?\UNC\srv\sh\a.txt)"},
+    FormCase{"a device name", uR"(\\.\X:\a.txt)", uR"(\\.\X:\a.txt)"},
+    FormCase{"relative to the drive's current folder", uR"(X:a.txt)", uR"(X:a.txt)"},
+    FormCase{"relative", uR"(dir\a.txt)", uR"(dir\a.txt)"},
+    FormCase{"rooted without a drive", uR"(\dir\a.txt)", uR"(\dir\a.txt)"},
+    FormCase{"no letter before the colon", uR"(1:\a.txt)", uR"(1:\a.txt)"},
+    FormCase{"empty", u"", u""}));
+
+// Answers that are not what they should be leave the name alone.
+TEST(NetworkForm, UsesOnlyAShareNameOrAFolderOnADrive) {
+    const std::u16string odd_connections[] = {
+        uR"(Q:\)",                 // a drive root, as Wine's WNetGetUniversalNameW gives back
+        uR"(\\?\UNC\srv\share)",   // a long-path name
+        uR"(\\.\pipe\x)",          // a device
+        uR"(\\srv)",               // a server without a share
+        uR"(\\srv\)",
+        uR"(\\\share)",            // a share without a server
+        uR"(\\srv\\share)",
+        u"filesrv",
+    };
+    for (const std::u16string& answer : odd_connections) {
+        FakeDrives drives;
+        drives.drives[u'Q'] = {u"", answer};
+        EXPECT_EQ(NETWORK_FORM(uR"(Q:\a.txt)", drives), uR"(Q:\a.txt)") << TO_UTF8(answer);
+    }
+    const std::u16string odd_devices[] = {
+        uR"(\??\Volume{0b1c2d3e-0000-0000-0000-100000000000}\dir)",  // no drive letter to go on with
+        uR"(\??\UNC\srv)",                                           // a share without a name
+        uR"(\??\c)",
+        uR"(\??\)",
+    };
+    for (const std::u16string& answer : odd_devices) {
+        FakeDrives drives;
+        drives.drives[u'Q'] = {answer, u"\\\\filesrv\\share"};
+        EXPECT_EQ(NETWORK_FORM(uR"(Q:\a.txt)", drives), uR"(Q:\a.txt)") << TO_UTF8(answer);
+    }
+}
+
+TEST(NetworkForm, ALoopOrALongChainLeavesTheNameAsItWas) {
+    FakeDrives loop;
+    loop.drives = {{u'A', {uR"(\??\B:\a)", u""}}, {u'B', {uR"(\??\A:\b)", u""}}};
+    EXPECT_EQ(NETWORK_FORM(uR"(A:\x.txt)", loop), uR"(A:\x.txt)");
+    FakeDrives self;
+    self.drives = {{u'A', {uR"(\??\A:\a)", u""}}};
+    EXPECT_EQ(NETWORK_FORM(uR"(A:\x.txt)", self), uR"(A:\x.txt)");
+
+    // D: on E: on F: ... each a SUBST drive for the next one's root, the
+    // last on the share: as many drives as are followed, then one more.
+    const auto chain = [](int drives_in_chain) {
+        FakeDrives fake;
+        for (int i = 0; i + 1 < drives_in_chain; ++i) {
+            const char16_t next = static_cast<char16_t>(u'E' + i);
+            fake.drives[static_cast<char16_t>(u'D' + i)] = {u"\\??\\" + std::u16string(1, next) + u":\\", u""};
+        }
+        fake.drives[static_cast<char16_t>(u'D' + drives_in_chain - 1)] = {u"", u"\\\\filesrv\\share"};
+        return fake;
+    };
+    FakeDrives longest = chain(NETWORK_FORM_STEPS);
+    EXPECT_EQ(NETWORK_FORM(uR"(D:\x.txt)", longest), uR"(\\filesrv\share\x.txt)");
+    FakeDrives too_long = chain(NETWORK_FORM_STEPS + 1);
+    EXPECT_EQ(NETWORK_FORM(uR"(D:\x.txt)", too_long), uR"(D:\x.txt)");
+}
+
+TEST(NetworkForm, NamesThatAreNoDrivePathAskNothing) {
+    FakeDrives drives = OFFICE_DRIVES();
+    for (const char16_t* name : {uR"(\\filesrv\share\a.txt)", u"a.txt", u"", uR"(X:a.txt)"}) {
+        NETWORK_FORM(name, drives);
+    }
+    EXPECT_EQ(drives.questions, 0);
+}
+
+TEST(RememberedDrives, AsksOnceForEachLetterAndAnswer) {
+    FakeDrives source = OFFICE_DRIVES();
+    RememberedDrives drives(source);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(NETWORK_FORM(uR"(X:\a.txt)", drives), uR"(\\filesrv\share\a.txt)");
+        ASSERT_EQ(NETWORK_FORM(uR"(x:\b.txt)", drives), uR"(\\filesrv\share\b.txt)");
+        ASSERT_EQ(NETWORK_FORM(uR"(C:\c.txt)", drives), uR"(C:\c.txt)");
+    }
+    // X: and C: each asked for their device and their connection, once.
+    EXPECT_EQ(source.questions, 4);
+    // Something that is no drive letter is passed on, never remembered in a slot of its own.
+    EXPECT_EQ(drives.DOS_DEVICE(u'1'), u"");
+    EXPECT_EQ(source.questions, 5);
+}
+
+TEST(MailForm, WrapsTheLine) {
+    EXPECT_EQ(MAIL_FORM(uR"(\\FILESRV\SHARE\営業\見積 2026.XLSX)"), uR"(<\\FILESRV\SHARE\営業\見積 2026.XLSX>)");
+    EXPECT_EQ(MAIL_FORM(u""), u"<>");
+}
+
+TEST(DropText, KeepsTheDroppedCaseInEveryForm) {
+    FakeDrives drives = OFFICE_DRIVES();
+    const std::u16string dropped = uR"(X:\Docs\Plan.txt)";
+    EXPECT_EQ(DROP_TEXT(dropped, {}, &drives), dropped);
+    EXPECT_EQ(DROP_TEXT(dropped, {true, false}, &drives), uR"(\\filesrv\share\Docs\Plan.txt)");
+    EXPECT_EQ(DROP_TEXT(dropped, {false, true}, &drives), uR"(<X:\Docs\Plan.txt>)");
+    EXPECT_EQ(DROP_TEXT(dropped, {true, true}, &drives), uR"(<\\filesrv\share\Docs\Plan.txt>)");
+    // Without a lookup the network form has nothing to go on.
+    EXPECT_EQ(DROP_TEXT(dropped, {true, false}, nullptr), dropped);
+}
+
+}  // namespace
+}  // namespace kestrune
