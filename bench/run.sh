@@ -19,6 +19,7 @@ wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"
 export WINEPREFIX="$KESTRUNE_MINGW/wineprefix-bench"
 rm -rf "$WINEPREFIX"
 cp -a "$KESTRUNE_MINGW/wineprefix" "$WINEPREFIX"
+wine_network_drives "$WINEPREFIX"
 trap 'wine_server_stop; xvfb_stop; rm -rf "$WINEPREFIX"' EXIT
 xvfb_start
 wine_server_start
@@ -47,9 +48,9 @@ median_of() {  # median of the second column of 5 runs of window_bench
 }
 drop_ms=$(median_of drop 100000)
 text_set_ms=$(median_of text_set 32767)
-# The system menu with the two Send To items, made 1000 times: the total in
-# ms is the time of one in microseconds.
-send_to_us=$(median_of send_to 1000)
+# The system menu with its own items (Send To, the two forms), made 1000
+# times: the total in ms is the time of one in microseconds.
+system_menu_us=$(median_of system_menu 1000)
 
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN{print (v <= t) ? "yes" : "no"}'; }
 echo
@@ -64,7 +65,7 @@ echo "| Size of KESTRUNE.EXE (KB) | $((size / 1024)) | | | ≤ 400 | $(verdict $
 echo "| DLLs imported | ${imports% } | | | Windows' own only | $([ -z "${foreign// }" ] && echo yes || echo "no: $foreign") |"
 echo "| Drop of 100,000 paths until the text box shows the first (ms, median of 5) | $drop_ms | | | < 1000 | $(verdict "$drop_ms" 999.9) |"
 echo "| TEXT_SET on a 32,767-character path (ms, median of 5) | $text_set_ms | | | | |"
-echo "| The system menu with the Send To items, as the start makes it (µs, median of 5) | $send_to_us | | | | |"
+echo "| The system menu with its own items (Send To, the two forms), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
 echo
 if [ -f "$KESTRUNE_ROOT/bench/core.sh" ]; then
   echo "Core, natively (Google Benchmark):"

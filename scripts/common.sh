@@ -88,6 +88,23 @@ wine_prefix_ready() {
   touch "$prefix/.kestrune-ready"
 }
 
+# Two network drives for the tests and the benchmarks of the network form:
+# X: and Y:, both mapped to \\filesrv\share, as an office PC can map one
+# file server twice. Wine takes a drive for a network drive when
+# HKLM\Software\Wine\Drives says "network", and answers WNetGetConnectionW
+# with the share its dosdevices link points into (unc/SERVER/SHARE). Wine
+# reads both when its server starts, so this runs before the server does.
+wine_network_drives() {
+  local prefix=$1 letter
+  mkdir -p "$prefix/dosdevices/unc/filesrv/share"
+  for letter in x y; do
+    ln -sfn unc/filesrv/share "$prefix/dosdevices/$letter:"
+    WINEPREFIX="$prefix" wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d network /f >/dev/null 2>&1 \
+      || die "could not make $letter: a network drive in $prefix"
+  done
+  WINEPREFIX="$prefix" wineserver -w
+}
+
 # Starts a persistent wineserver for $WINEPREFIX: without it every wine call
 # pays a second of server start-up.
 wine_server_start() { wineserver -p; }

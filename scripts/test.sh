@@ -32,6 +32,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 rm -rf "$WINEPREFIX"
 cp -a "$KESTRUNE_MINGW/wineprefix" "$WINEPREFIX"
+wine_network_drives "$WINEPREFIX"
 xvfb_start
 wine_server_start
 # One Wine process for the whole run keeps Wine's desktop and clipboard

@@ -2,7 +2,7 @@
 // tab-separated lines "what<TAB>milliseconds":
 //   drop N       a drop of N paths, from WM_DROPFILES until the text box shows the first
 //   text_set N   TEXT_SET on an N-character path
-//   send_to N    N times: the window's system menu made afresh with the Send To items, as the start makes it
+//   system_menu N  N times: the window's system menu made afresh with its own items, as the start makes it
 #include <windows.h>
 #include <shlobj.h>
 
@@ -12,7 +12,7 @@
 
 #include "drop_block.h"
 #include "main_window/main_window.h"
-#include "main_window/send_to_command.h"
+#include "main_window/system_menu.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -64,11 +64,11 @@ int wmain(int argc, wchar_t** argv) {
         wchar_t first[128] = {};
         GetWindowTextW(mf.Text1(), first, 128);
         if (std::wstring(first).find(L"File number 0.txt") == std::wstring::npos) return 2;
-    } else if (what == L"send_to") {
+    } else if (what == L"system_menu") {
         const double start = NOW_MS();
         for (int i = 0; i < count; ++i) {
             GetSystemMenu(mf.WINDOW(), TRUE);  // back to the system's own menu
-            kestrune::APPEND_SEND_TO_ITEMS(mf.WINDOW());
+            kestrune::APPEND_SYSTEM_MENU_ITEMS(mf);
         }
         elapsed = NOW_MS() - start;
         if (GetMenuItemCount(GetSystemMenu(mf.WINDOW(), FALSE)) < 3) return 2;

@@ -13,8 +13,8 @@
 #include "core/path_parts.h"
 #include "main_window/drop_files.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/send_to_command.h"
 #include "main_window/stored_settings.h"
+#include "main_window/system_menu.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -119,7 +119,7 @@ bool MainWindow::CREATE(HINSTANCE instance) {
         const SIZE size = DESIGN_OUTER_SIZE(dpi_);
         SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    APPEND_SEND_TO_ITEMS(window_);
+    APPEND_SYSTEM_MENU_ITEMS(*this);
     return true;
 }
 
@@ -291,12 +291,7 @@ void MainWindow::ON_COMMAND(int id, int notification) {
 }
 
 LRESULT MainWindow::ON_SYS_COMMAND(WPARAM command, LPARAM lparam) {
-    // The system keeps the low four bits of the command for itself.
-    switch (command & 0xFFF0) {
-        case ids::SEND_TO_REGISTER: SEND_TO_REGISTER(OWNER()); return 0;
-        case ids::SEND_TO_REMOVE: SEND_TO_REMOVE(OWNER()); return 0;
-        default: return DefWindowProcW(window_, WM_SYSCOMMAND, command, lparam);
-    }
+    return SYSTEM_MENU_COMMAND(*this, command) ? 0 : DefWindowProcW(window_, WM_SYSCOMMAND, command, lparam);
 }
 
 HWND MainWindow::OWNER() const { return window_ && IsWindowVisible(window_) ? window_ : nullptr; }
@@ -318,7 +313,12 @@ void MainWindow::SET_TEXT1(const std::u16string& text) {
 
 void MainWindow::HOLD_TEXT1(bool hold) {
     holding_text1_ = hold;
-    if (hold || !held_text1_) return;
+    if (hold) {
+        held_drives_.emplace(drive_calls);
+        return;
+    }
+    held_drives_.reset();
+    if (!held_text1_) return;
     const std::u16string text = std::move(*held_text1_);
     held_text1_.reset();
     SET_TEXT1(text);
@@ -406,8 +406,9 @@ void MainWindow::PLACE_AT(WINDOW_POSITION stored, const MONITOR_AREAS& monitors)
 }
 
 void MainWindow::TEXT_SET() {
-    const TEXT_SET_RESULT derived =
-        TEXT_SET_DERIVE(CommonDialog1.FileName, Button_GetCheck(check_) == BST_CHECKED ? 1 : 0);
+    BatchDrives drives(drive_calls);
+    const TEXT_SET_RESULT derived = TEXT_SET_DERIVE(
+        CommonDialog1.FileName, Button_GetCheck(check_) == BST_CHECKED ? 1 : 0, forms, &drives.LOOKUP());
     if (!derived.runs) return;
     CommonDialog1.InitDir = derived.init_dir;
     SET_LABEL(derived.label);
@@ -423,7 +424,10 @@ bool MainWindow::COPY_TEXT(const std::u16string& text) {
 }
 
 void MainWindow::DD_EXEC(const std::u16string& FN) {
-    if (!FN.empty()) SET_TEXT1(FN);
+    if (FN.empty()) return;
+    std::optional<BatchDrives> own;
+    DriveLookup& drives = (held_drives_ ? *held_drives_ : own.emplace(drive_calls)).LOOKUP();
+    SET_TEXT1(DROP_TEXT(FN, forms, &drives));
 }
 
 void MainWindow::FIL() {
@@ -451,21 +455,7 @@ void MainWindow::CLOSE() {
 }
 
 void MainWindow::QUERY_UNLOAD() {
-    // A minimised window stands far off screen; what the user will want back
-    // is where it stands when restored.
-    RECT outer;
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    if (IsIconic(window_) && GetWindowPlacement(window_, &placement)) {
-        outer = placement.rcNormalPosition;
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
-            OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
-        }
-    } else {
-        GetWindowRect(window_, &outer);
-    }
+    const RECT outer = RESTORED_WINDOW_RECT(window_);
     const int system_dpi = SYSTEM_DPI();
     STORE_SETTINGS(settings_, OWNER(),
                    WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, system_dpi), PIXELS_TO_TWIPS(outer.left, system_dpi)},

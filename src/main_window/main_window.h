@@ -1,6 +1,6 @@
 // MF, the main window: a label and a check box above a one-line text box
 // with the path text, and five commands in the menu bar; the Send To
-// commands at the end of its system menu.
+// commands and the forms of a copied path at the end of its system menu.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,9 @@
 #include <string>
 
 #include "core/main_form.h"
+#include "core/path_forms.h"
 #include "platform/clipboard.h"
+#include "platform/drive_lookup.h"
 #include "platform/file_dialog.h"
 #include "platform/message_hook.h"
 #include "platform/shell_drop.h"
@@ -36,20 +38,23 @@ public:
     void LOAD_COMMON_TAIL();                                // captions, position, drops armed
 
     // Derives the text box, the label and the initial directory from the
-    // dialog's file name and the check box.
+    // dialog's file name, the check box and the forms.
     void TEXT_SET();
     // Puts the text box's text on the clipboard; says so when it cannot.
     bool CP();
-    // Shows a dropped path in the text box as it is.
+    // Shows a dropped path in the text box as it is, in the forms chosen.
     virtual void DD_EXEC(const std::u16string& FN);
     // While held, the text box's new texts are kept back; on release the
-    // last of them is set. Reads of the text see the kept text.
+    // last of them is set. Reads of the text see the kept text. Drive
+    // letters are looked up once for all the texts of a hold.
     void HOLD_TEXT1(bool hold);
 
     // Closes the window the way the close box does: the settings are stored.
     void CLOSE();
 
     HWND WINDOW() const { return window_; }
+    HWND OWNER() const;  // for message boxes: the window once it is shown
+    SettingsStore& SETTINGS() const { return settings_; }
     HWND Label1_0() const { return label_; }
     HWND Check1() const { return check_; }
     HWND Text1() const { return text_; }
@@ -59,6 +64,11 @@ public:
     MessageHook WinMsg1;  // reports dropped files to DD_RECEIVE
     // The system calls CP puts the text on the clipboard with.
     ClipboardCalls clipboard_calls;
+    // The forms a derived or dropped path takes, as the system menu shows
+    // them. Set before CREATE.
+    PATH_FORMS forms;
+    // The system calls the network form looks drive letters up with.
+    DriveLookupCalls drive_calls;
     // Asks the window for its DPI; GetDpiForWindow when null. Set before CREATE.
     GetDpiForWindowFn get_dpi_for_window = nullptr;
 
@@ -86,7 +96,6 @@ private:
     void APPLY_FONT_AND_LAYOUT();
     int RULE_OUTER_HEIGHT() const;  // the size rule's outer height for the window as it stands
     void PLACE_AT(WINDOW_POSITION stored, const MONITOR_AREAS& monitors);
-    HWND OWNER() const;  // for message boxes: the window once it is shown
     std::u16string TEXT1_TEXT() const;
     void SET_TEXT1(const std::u16string& text);
     void SET_LABEL(const char16_t* caption);
@@ -105,6 +114,7 @@ private:
     HWND focus_ = nullptr;  // the control to give the focus back to on activation
     bool holding_text1_ = false;
     std::optional<std::u16string> held_text1_;
+    std::optional<BatchDrives> held_drives_;
 };
 
 }  // namespace kestrune

@@ -18,6 +18,8 @@ inline constexpr int AP_END = 205;
 // the low four bits clear, which WM_SYSCOMMAND keeps for the system.
 inline constexpr int SEND_TO_REGISTER = 0x1000;
 inline constexpr int SEND_TO_REMOVE = 0x1010;
+inline constexpr int NETWORK_FORM = 0x1020;
+inline constexpr int MAIL_FORM = 0x1030;
 
 inline constexpr wchar_t MAIN_WINDOW_CLASS[] = L"Kestrune";
 

@@ -5,7 +5,6 @@
 
 #include "core/messages.h"
 #include "core/text.h"
-#include "main_window/main_window_ids.h"
 #include "platform/app_identity.h"
 #include "platform/message_box.h"
 #include "platform/shell_link.h"
@@ -207,15 +206,6 @@ std::u16string BESIDE_LINK(std::u16string_view folder, std::u16string_view name,
 }
 
 }  // namespace
-
-void APPEND_SEND_TO_ITEMS(HWND window) {
-    // A system menu that cannot take them leaves the window as it was: the
-    // manual steps of the README still work.
-    HMENU menu = GetSystemMenu(window, FALSE);
-    if (!menu || !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return;
-    AppendMenuW(menu, MF_STRING, ids::SEND_TO_REGISTER, WIDE(messages::MENU_SEND_TO_REGISTER).c_str());
-    AppendMenuW(menu, MF_STRING, ids::SEND_TO_REMOVE, WIDE(messages::MENU_SEND_TO_REMOVE).c_str());
-}
 
 std::u16string SEND_TO_TEMPORARY_PATH(std::u16string_view folder, std::u16string_view name) {
     return BESIDE_LINK(folder, name, u"tmp");

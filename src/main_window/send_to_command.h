@@ -12,9 +12,6 @@
 
 namespace kestrune {
 
-// A separator and the two items, after the system's own.
-void APPEND_SEND_TO_ITEMS(HWND window);
-
 // The menu commands: this executable and the user's Send To folder, then one
 // message box over `owner`.
 void SEND_TO_REGISTER(HWND owner);

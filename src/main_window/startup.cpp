@@ -44,12 +44,15 @@ int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const Cli
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
     RegistrySettings settings(APP().product_name, APP().product_name);
     COMMAND_LINE_RUN run;
+    run.forms = STORED_FORMS(settings);
     if (!tail.empty()) {
-        run = PLAN_COMMAND_LINE_RUN(tail);
+        BatchDrives drives;
+        run = PLAN_COMMAND_LINE_RUN(tail, run.forms, &drives.LOOKUP());
         if (run.ends) return COPY_AND_END(run, settings);
     }
 
     MainWindow mf(settings);
+    mf.forms = run.forms;
     if (!mf.CREATE(instance)) {
         MSG_BOX(nullptr, CREATION_FAILURE_TEXT(mf.CREATION_ERROR()), MB_OK | MB_ICONSTOP);
         return 1;

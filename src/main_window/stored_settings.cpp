@@ -6,6 +6,17 @@
 
 namespace kestrune {
 
+namespace {
+
+bool SAVED(HWND owner, DWORD error) {
+    if (!error) return true;
+    MSG_BOX(owner, std::u16string(messages::SETTINGS_NOT_SAVED) + u"\r\n" + SYSTEM_ERROR_TEXT(error),
+            MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+}  // namespace
+
 bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_POSITION> position,
                     const std::u16string& text) {
     // Each value is written even when an earlier one failed: whatever can be
@@ -18,10 +29,18 @@ bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_PO
     }
     const DWORD infile = settings.SAVE_SETTING(u"INFILE", text);
     if (!error) error = infile;
-    if (!error) return true;
-    MSG_BOX(owner, std::u16string(messages::SETTINGS_NOT_SAVED) + u"\r\n" + SYSTEM_ERROR_TEXT(error),
-            MB_OK | MB_ICONEXCLAMATION);
-    return false;
+    return SAVED(owner, error);
+}
+
+PATH_FORMS STORED_FORMS(SettingsStore& settings) {
+    PATH_FORMS forms;
+    forms.network = settings.GET_SETTING(NETWORK_FORM_KEY, u"0") == u"1";
+    forms.mail = settings.GET_SETTING(MAIL_FORM_KEY, u"0") == u"1";
+    return forms;
+}
+
+bool STORE_FORM(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen) {
+    return SAVED(owner, settings.SAVE_SETTING(key, chosen ? u"1" : u"0"));
 }
 
 }  // namespace kestrune

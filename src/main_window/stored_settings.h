@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/main_form.h"
 #include "platform/settings_store.h"
@@ -17,5 +18,16 @@ namespace kestrune {
 // reason; false when one occurred.
 bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_POSITION> position,
                     const std::u16string& text);
+
+// The forms the user chose in the system menu, kept beside the position and
+// the text: "1" is on; "0", anything else and nothing at all are off, so a
+// store from before the choices existed copies as it always did.
+inline constexpr char16_t NETWORK_FORM_KEY[] = u"UNC";
+inline constexpr char16_t MAIL_FORM_KEY[] = u"MAIL";
+PATH_FORMS STORED_FORMS(SettingsStore& settings);
+
+// Stores one choice as "1" or "0". A failure is shown once, with the
+// system's reason; false when one occurred.
+bool STORE_FORM(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen);
 
 }  // namespace kestrune

@@ -100,4 +100,23 @@ int SYSTEM_METRIC(int index, int dpi) {
     return MulDiv(GetSystemMetrics(index), dpi, DEVICE_DPI());
 }
 
+RECT RESTORED_WINDOW_RECT(HWND window) {
+    RECT outer{};
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!IsIconic(window) || !GetWindowPlacement(window, &placement)) {
+        GetWindowRect(window, &outer);
+        return outer;
+    }
+    // The restored place is in workspace coordinates, which start at the
+    // work area's corner rather than the monitor's.
+    outer = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+    }
+    return outer;
+}
+
 }  // namespace kestrune

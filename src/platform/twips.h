@@ -34,6 +34,11 @@ int SYSTEM_DPI();
 // screen alone when the monitors cannot be listed.
 MONITOR_AREAS MONITOR_TWIPS(int dpi);
 
+// The outer rectangle of `window` on the screen. A minimised window stands
+// far off screen; what the user will want back is where it stands when
+// restored, so for one that is its restored place.
+RECT RESTORED_WINDOW_RECT(HWND window);
+
 // A system metric (SM_CYEDGE, SM_CXMENUCHECK ...) at `dpi`.
 int SYSTEM_METRIC(int index, int dpi);
 

@@ -1,5 +1,8 @@
 #include "kestrune_process.h"
 
+// Needs windows.h before it.
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -17,7 +20,44 @@ HWND WAIT_FOR(DWORD process, const wchar_t* class_name, DWORD timeout) {
     return nullptr;
 }
 
+void KEY(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
 }  // namespace
+
+bool HAS_LOADED(DWORD process, const wchar_t* name) {
+    HANDLE opened = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process);
+    if (!opened) return false;
+    std::vector<HMODULE> modules(512);
+    DWORD needed = 0;
+    bool found = false;
+    if (K32EnumProcessModules(opened, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed)) {
+        modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
+        for (HMODULE module : modules) {
+            wchar_t base[MAX_PATH] = {};
+            if (K32GetModuleBaseNameW(opened, module, base, MAX_PATH) && lstrcmpiW(base, name) == 0) found = true;
+        }
+    }
+    CloseHandle(opened);
+    return found;
+}
+
+void CHOOSE_FROM_SYSTEM_MENU(HWND window, WORD access_key) {
+    SetForegroundWindow(window);
+    Sleep(200);
+    KEY(VK_MENU, false);
+    KEY(VK_SPACE, false);
+    KEY(VK_SPACE, true);
+    KEY(VK_MENU, true);
+    Sleep(300);  // the menu opens
+    KEY(access_key, false);
+    KEY(access_key, true);
+}
 
 KestruneProcess::~KestruneProcess() {
     if (!process_) return;

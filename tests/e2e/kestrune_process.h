@@ -54,6 +54,12 @@ using test::CLIPBOARD_TEXT;
 using test::SET_CLIPBOARD_TEXT;
 using test::WINDOW_TEXT;
 
+// Whether the process `process` has loaded the DLL `name`.
+bool HAS_LOADED(DWORD process, const wchar_t* name);
+
+// Alt+Space opens `window`'s system menu; `access_key` then chooses its item.
+void CHOOSE_FROM_SYSTEM_MENU(HWND window, WORD access_key);
+
 // The text of a message box: its static with ID 65535.
 std::wstring MESSAGE_BOX_TEXT(HWND box);
 

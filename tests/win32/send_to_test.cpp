@@ -1,6 +1,6 @@
 // The Send To commands in this process: the shortcuts they make, update,
 // leave and delete, read back through the shell; what a failed step leaves
-// behind; the two items of the main window's system menu.
+// behind.
 #include <gtest/gtest.h>
 #include <objbase.h>
 
@@ -482,62 +482,6 @@ TEST_F(SendToTest, LeavesTheThreadsComAsItFoundIt) {
         if (c.initialize) CoUninitialize();
         EXPECT_EQ(CoGetApartmentType(&after, &qualifier), CO_E_NOTINITIALIZED) << c.what;
     }
-}
-
-class SystemMenuTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mf = std::make_unique<MainWindow>(settings);
-        ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
-        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
-        test::PUMP_MESSAGES(50);
-    }
-    void TearDown() override {
-        mf.reset();
-        test::PUMP_MESSAGES();
-    }
-    test::MemorySettings settings;
-    std::unique_ptr<MainWindow> mf;
-};
-
-TEST_F(SystemMenuTest, EndsWithTheTwoItemsAfterASeparator) {
-    HMENU menu = GetSystemMenu(mf->WINDOW(), FALSE);
-    const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 3);
-    EXPECT_EQ(GetMenuState(menu, count - 3, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-    const struct {
-        int id;
-        const wchar_t* caption;
-    } items[] = {
-        {ids::SEND_TO_REGISTER, L"「送る」メニューに登録(&I)"},
-        {ids::SEND_TO_REMOVE, L"「送る」メニューから削除(&U)"},
-    };
-    for (int i = 0; i < 2; ++i) {
-        const int at = count - 2 + i;
-        EXPECT_EQ(static_cast<int>(GetMenuItemID(menu, at)), items[i].id);
-        wchar_t caption[64] = {};
-        GetMenuStringW(menu, static_cast<UINT>(at), caption, 64, MF_BYPOSITION);
-        EXPECT_STREQ(caption, items[i].caption);
-        EXPECT_EQ(GetMenuState(menu, at, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED), 0u);
-    }
-    // The menu bar keeps its five commands.
-    EXPECT_EQ(GetMenuItemCount(GetMenu(mf->WINDOW())), 5);
-}
-
-TEST_F(SystemMenuTest, SysCommandRunsTheItemsWhateverTheLowBitsAndPassesTheRestOn) {
-    test::SendToFolderGuard guard;
-    // The low four bits are the system's: the item runs with any of them set.
-    test::DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    SendMessageW(mf->WINDOW(), WM_SYSCOMMAND, ids::SEND_TO_REMOVE | 0x3, 0);
-    ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, L"「送る」メニューに、削除するショートカットはありませんでした。");
-    EXPECT_EQ(box.title, L"Kestrune");
-    EXPECT_EQ(box.owner, mf->WINDOW());
-    EXPECT_TRUE(box.has_icon);
-
-    SendMessageW(mf->WINDOW(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    test::PUMP_MESSAGES(50);
-    EXPECT_TRUE(IsIconic(mf->WINDOW()));
 }
 
 }  // namespace

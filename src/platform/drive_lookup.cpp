@@ -1,0 +1,66 @@
+#include "platform/drive_lookup.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "platform/system_library.h"
+#include "platform/wide.h"
+
+namespace kestrune {
+
+namespace {
+
+// Longer than any name Windows keeps for a device or a connection.
+constexpr DWORD LONGEST_ANSWER = 32768;
+
+std::wstring DEVICE_NAME(char16_t letter) { return std::wstring{static_cast<wchar_t>(letter), L':'}; }
+
+// The text up to the first null, never past `length` characters.
+std::u16string FIRST_STRING(const std::vector<wchar_t>& buffer, std::size_t length) {
+    std::size_t end = 0;
+    while (end < length && end < buffer.size() && buffer[end] != L'\0') ++end;
+    return U16(std::wstring_view(buffer.data(), end));
+}
+
+}  // namespace
+
+std::u16string SystemDrives::DOS_DEVICE(char16_t letter) {
+    if (!calls_.query_dos_device) return {};
+    const std::wstring device = DEVICE_NAME(letter);
+    // Several definitions come back as a list of strings; the first is the
+    // one in use. A list too long for the buffer is asked for again in one
+    // larger than any list.
+    for (const DWORD size : {DWORD{MAX_PATH + 1}, LONGEST_ANSWER}) {
+        std::vector<wchar_t> buffer(size, L'\0');
+        SetLastError(ERROR_SUCCESS);
+        const DWORD written = calls_.query_dos_device(device.c_str(), buffer.data(), size);
+        if (written > 0) return FIRST_STRING(buffer, written);
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
+    }
+    return {};
+}
+
+std::u16string SystemDrives::CONNECTION(char16_t letter) {
+    if (!calls_.get_connection) {
+        calls_.get_connection = SYSTEM_FUNCTION<DriveLookupCalls::WNetGetConnectionFn>(L"mpr.dll", "WNetGetConnectionW");
+        if (!calls_.get_connection) return {};
+    }
+    const std::wstring device = DEVICE_NAME(letter);
+    DWORD size = MAX_PATH + 1;
+    // A name longer than the buffer is asked for again in one of the size
+    // Windows asks for; a second refusal, or a size beyond any name, ends it.
+    for (int attempt = 0; attempt < 3 && size <= LONGEST_ANSWER; ++attempt) {
+        std::vector<wchar_t> buffer(size, L'\0');
+        DWORD length = size;
+        const DWORD result = calls_.get_connection(device.c_str(), buffer.data(), &length);
+        // A remembered mapping that is not connected now still names its
+        // share, where Windows fills it in; the buffer starts empty, so one
+        // it leaves alone gives no name.
+        if (result == NO_ERROR || result == ERROR_CONNECTION_UNAVAIL) return FIRST_STRING(buffer, size);
+        if (result != ERROR_MORE_DATA || length <= size) return {};
+        size = length;
+    }
+    return {};
+}
+
+}  // namespace kestrune

@@ -1,0 +1,52 @@
+// What Windows says this PC's drive letters stand for: the device a SUBST
+// drive is defined as, and the share a network drive was mapped to. Both
+// answers come from this PC alone; no server is asked.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/path_forms.h"
+
+namespace kestrune {
+
+// The two system calls: the real ones, unless a test puts stand-ins in their
+// place. WNetGetConnectionW lives in mpr.dll, which is loaded from the system
+// folder when the first network name is asked for, and never before.
+struct DriveLookupCalls {
+    using QueryDosDeviceFn = DWORD(WINAPI*)(LPCWSTR device, LPWSTR target, DWORD length);
+    using WNetGetConnectionFn = DWORD(WINAPI*)(LPCWSTR local, LPWSTR remote, LPDWORD length);
+    QueryDosDeviceFn query_dos_device = QueryDosDeviceW;
+    WNetGetConnectionFn get_connection = nullptr;  // mpr.dll's, when null
+};
+
+class SystemDrives final : public DriveLookup {
+public:
+    explicit SystemDrives(const DriveLookupCalls& calls = {}) : calls_(calls) {}
+    // QueryDosDeviceW's first answer for "X:"; empty when the call fails.
+    std::u16string DOS_DEVICE(char16_t letter) override;
+    // WNetGetConnectionW's remote name for "X:", also for a mapping that is
+    // remembered but not connected now (ERROR_CONNECTION_UNAVAIL), when
+    // Windows fills it in; empty when it reports none.
+    std::u16string CONNECTION(char16_t letter) override;
+
+private:
+    DriveLookupCalls calls_;
+};
+
+// The system's answers, each asked for once: for one batch of names, such as
+// the files of one command line or one drop.
+class BatchDrives {
+public:
+    explicit BatchDrives(const DriveLookupCalls& calls = {}) : system_(calls), remembered_(system_) {}
+    BatchDrives(const BatchDrives&) = delete;
+    BatchDrives& operator=(const BatchDrives&) = delete;
+    DriveLookup& LOOKUP() { return remembered_; }
+
+private:
+    SystemDrives system_;
+    RememberedDrives remembered_;
+};
+
+}  // namespace kestrune

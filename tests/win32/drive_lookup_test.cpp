@@ -1,0 +1,193 @@
+// The network form against Windows' own answers: stand-ins for the two
+// lookups that answer as Windows documents it (and as it should not), the
+// main window's text box and drops in the forms, and a real SUBST drive.
+#include "platform/drive_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drop_block.h"
+#include "main_window/main_window.h"
+#include "platform/wide.h"
+#include "win32_support.h"
+
+namespace kestrune {
+namespace {
+
+// QueryDosDeviceW and WNetGetConnectionW as a table says, counting the calls.
+struct LookupStandIns {
+    struct CONNECTION_ANSWER {
+        DWORD result;
+        std::wstring name;  // written for NO_ERROR and ERROR_CONNECTION_UNAVAIL when not empty
+    };
+    static inline std::map<wchar_t, std::wstring> devices;  // a list of strings, each ended by a null
+    static inline std::map<wchar_t, CONNECTION_ANSWER> connections;
+    static inline int device_calls = 0, connection_calls = 0;
+
+    static DriveLookupCalls CALLS() {
+        devices.clear();
+        connections.clear();
+        device_calls = connection_calls = 0;
+        return {QUERY_DOS_DEVICE, GET_CONNECTION};
+    }
+
+    static DWORD WINAPI QUERY_DOS_DEVICE(LPCWSTR device, LPWSTR target, DWORD length) {
+        ++device_calls;
+        const auto found = devices.find(device[0]);
+        if (found == devices.end()) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return 0;
+        }
+        const std::wstring list = found->second + L'\0';
+        if (list.size() > length) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return 0;
+        }
+        list.copy(target, list.size());
+        return static_cast<DWORD>(list.size());
+    }
+
+    static DWORD WINAPI GET_CONNECTION(LPCWSTR local, LPWSTR remote, LPDWORD length) {
+        ++connection_calls;
+        const auto found = connections.find(local[0]);
+        if (found == connections.end()) return ERROR_NOT_CONNECTED;
+        const CONNECTION_ANSWER& answer = found->second;
+        if (answer.result == ERROR_MORE_DATA) {  // never enough, whatever the caller offers
+            *length += 1;
+            return ERROR_MORE_DATA;
+        }
+        if (answer.name.empty()) return answer.result;
+        if (answer.name.size() + 1 > *length) {
+            *length = static_cast<DWORD>(answer.name.size() + 1);
+            return ERROR_MORE_DATA;
+        }
+        answer.name.copy(remote, answer.name.size());
+        remote[answer.name.size()] = L'\0';
+        return answer.result;
+    }
+};
+
+TEST(SystemDrives, TakesWindowsAnswersWhereTheyNameSomething) {
+    const DriveLookupCalls calls = LookupStandIns::CALLS();
+    const std::wstring long_share = L"\\\\filesrv\\" + std::wstring(400, L's');
+    const std::wstring long_device = L"\\??\\C:\\" + std::wstring(600, L'd');
+    LookupStandIns::devices = {
+        {L'S', std::wstring(L"\\??\\C:\\dir\0\\??\\D:\\earlier", 22)},  // the first is the one in use
+        {L'L', long_device},
+    };
+    LookupStandIns::connections = {
+        {L'X', {NO_ERROR, L"\\\\filesrv\\share"}},
+        {L'L', {NO_ERROR, long_share}},
+        {L'R', {ERROR_CONNECTION_UNAVAIL, L"\\\\oldsrv\\docs"}},  // remembered, filled in
+        {L'Q', {ERROR_CONNECTION_UNAVAIL, L""}},                  // remembered, not filled in
+        {L'N', {ERROR_NO_NETWORK, L""}},
+        {L'E', {ERROR_EXTENDED_ERROR, L""}},
+    };
+    SystemDrives drives(calls);
+    EXPECT_EQ(drives.DOS_DEVICE(u'S'), u"\\??\\C:\\dir");
+    EXPECT_EQ(drives.DOS_DEVICE(u'L'), U16(long_device));
+    EXPECT_EQ(drives.DOS_DEVICE(u'Z'), u"");
+    EXPECT_EQ(drives.CONNECTION(u'X'), u"\\\\filesrv\\share");
+    EXPECT_EQ(drives.CONNECTION(u'L'), U16(long_share));
+    EXPECT_EQ(drives.CONNECTION(u'R'), u"\\\\oldsrv\\docs");
+    for (const char16_t letter : {u'Q', u'N', u'E', u'C'}) EXPECT_EQ(drives.CONNECTION(letter), u"") << char(letter);
+}
+
+TEST(SystemDrives, GivesUpOnABufferThatIsNeverLargeEnough) {
+    const DriveLookupCalls calls = LookupStandIns::CALLS();
+    LookupStandIns::connections = {{L'M', {ERROR_MORE_DATA, L""}}};
+    SystemDrives drives(calls);
+    EXPECT_EQ(drives.CONNECTION(u'M'), u"");
+    EXPECT_LE(LookupStandIns::connection_calls, 3);
+}
+
+class FormsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mf = std::make_unique<MainWindow>(settings);
+        mf->drive_calls = LookupStandIns::CALLS();
+        LookupStandIns::devices = {{L'X', L"\\Device\\LanmanRedirector\\;X:000000000001e2f3\\filesrv\\share"},
+                                   {L'C', L"\\Device\\HarddiskVolume3"}};
+        LookupStandIns::connections = {{L'X', {NO_ERROR, L"\\\\FileSrv\\Share"}}};
+        ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
+        mf->LOAD_NORMAL();
+        mf->LOAD_COMMON_TAIL();
+        ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
+        test::PUMP_MESSAGES();
+    }
+    void TearDown() override {
+        mf.reset();
+        test::PUMP_MESSAGES();
+    }
+    std::wstring TEXT1_NOW() const { return test::WINDOW_TEXT(mf->Text1()); }
+
+    test::MemorySettings settings;
+    std::unique_ptr<MainWindow> mf;
+};
+
+TEST_F(FormsWindowTest, TextSetShowsTheShareAndTheDialogKeepsTheDrive) {
+    const struct {
+        const char* what;
+        PATH_FORMS forms;
+        LookupStandIns::CONNECTION_ANSWER x;
+        const wchar_t* shown;
+    } cases[] = {
+        {"connected", {true, false}, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(\\FILESRV\SHARE\営業\見積.XLSX)"},
+        {"remembered", {true, false}, {ERROR_CONNECTION_UNAVAIL, L"\\\\FileSrv\\Share"},
+         LR"(\\FILESRV\SHARE\営業\見積.XLSX)"},
+        // As Wine's WNetGetUniversalNameW answers for a drive's root: no share's name.
+        {"an answer that is no share", {true, false}, {NO_ERROR, LR"(X:\)"}, LR"(X:\営業\見積.XLSX)"},
+        {"not connected", {true, false}, {ERROR_NOT_CONNECTED, L""}, LR"(X:\営業\見積.XLSX)"},
+        {"both forms", {true, true}, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(<\\FILESRV\SHARE\営業\見積.XLSX>)"},
+        {"forms off", {false, false}, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(X:\営業\見積.XLSX)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LookupStandIns::connections[L'X'] = c.x;
+        LookupStandIns::device_calls = LookupStandIns::connection_calls = 0;
+        mf->forms = c.forms;
+        mf->CommonDialog1.FileName = uR"(x:\営業\見積.xlsx)";
+        mf->TEXT_SET();
+        EXPECT_EQ(TEXT1_NOW(), c.shown);
+        EXPECT_EQ(mf->CommonDialog1.FileName, uR"(x:\営業\見積.xlsx)");
+        EXPECT_EQ(mf->CommonDialog1.InitDir, uR"(X:\営業)");
+        // Nothing is looked up unless the network form asks for it.
+        EXPECT_EQ(LookupStandIns::connection_calls > 0, c.forms.network);
+    }
+}
+
+TEST_F(FormsWindowTest, ADropTakesTheFormsKeepsItsCaseAndLooksTheDriveUpOnce) {
+    mf->forms = {true, true};
+    std::vector<std::wstring> paths;
+    for (int i = 0; i < 1000; ++i) paths.push_back(L"x:\\Drop\\File " + std::to_wstring(i) + L".txt");
+    SendMessageW(mf->WINDOW(), WM_DROPFILES, reinterpret_cast<WPARAM>(tools::MAKE_DROP(paths)), 0);
+    EXPECT_EQ(TEXT1_NOW(), LR"(<\\FileSrv\Share\Drop\File 0.txt>)");
+    EXPECT_EQ(LookupStandIns::device_calls, 1);
+    EXPECT_EQ(LookupStandIns::connection_calls, 1);
+    // The dialog's file name is no business of a drop's.
+    EXPECT_EQ(mf->CommonDialog1.FileName, u"");
+}
+
+// A SUBST drive as the system itself defines it, for this logon session.
+TEST(SystemDrives, FollowsARealSubstDrive) {
+    const DWORD used = GetLogicalDrives();
+    wchar_t letter = L'K';
+    while (letter <= L'W' && (used & (1u << (letter - L'A')))) ++letter;
+    ASSERT_LE(letter, L'W') << "no free drive letter";
+    const std::wstring device{letter, L':'};
+    ASSERT_TRUE(DefineDosDeviceW(DDD_RAW_TARGET_PATH, device.c_str(), L"\\??\\C:\\windows"));
+    BatchDrives drives;
+    EXPECT_EQ(drives.LOOKUP().DOS_DEVICE(static_cast<char16_t>(letter)), u"\\??\\C:\\windows");
+    EXPECT_EQ(drives.LOOKUP().CONNECTION(static_cast<char16_t>(letter)), u"");
+    EXPECT_EQ(NETWORK_FORM(U16(device + LR"(\system32\a.txt)"), drives.LOOKUP()), uR"(C:\windows\system32\a.txt)");
+    EXPECT_TRUE(DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE,
+                                 device.c_str(), L"\\??\\C:\\windows"));
+}
+
+}  // namespace
+}  // namespace kestrune
