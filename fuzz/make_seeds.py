@@ -59,6 +59,19 @@ def switch_parse():
         write("switch_parse", name, u16(tail))
 
 
+def network_form():
+    # The name, then (device, connection) pairs that the drive letters take
+    # in turn, all split at U+0000.
+    for name, pieces in [
+        ("mapped", ["X:\\営業\\見積.xlsx", "", "\\\\filesrv\\share"]),
+        ("long-form", ["\\\\?\\X:\\a.txt", "", "\\\\filesrv\\share\\"]),
+        ("subst-chain", ["S:\\a.txt", "\\??\\T:\\dir", "", "\\??\\UNC\\srv\\sh\\x", ""]),
+        ("subst-loop", ["A:\\a.txt", "\\??\\B:\\b", ""]),
+        ("not-a-share", ["Q:\\a.txt", "\\Device\\HarddiskVolume3", "Q:\\"]),
+    ]:
+        write("network_form", name, u16("\0".join(pieces)))
+
+
 def number_text():
     for name, text in [
         ("1e39", "1e39"),
@@ -215,6 +228,7 @@ def main():
         shutil.rmtree(CORPUS)
     path_split()
     switch_parse()
+    network_form()
     number_text()
     about_layout()
     version_resource()
