@@ -51,6 +51,13 @@ text_set_ms=$(median_of text_set 32767)
 # The system menu with its own items (Send To, the two forms), made 1000
 # times: the total in ms is the time of one in microseconds.
 system_menu_us=$(median_of system_menu 1000)
+# A command tail of 1,500 names on the mapped drive X: (about 29,000
+# characters, as long as a command line gets), planned with the network form
+# and without it: names per second.
+names=1500
+per_second() { awk -v n="$names" -v ms="$1" 'BEGIN{printf "%d", (ms > 0) ? n * 1000 / ms : 0}'; }
+network_per_s=$(per_second "$(median_of network $names)")
+plain_per_s=$(per_second "$(median_of plain $names)")
 
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN{print (v <= t) ? "yes" : "no"}'; }
 echo
@@ -66,6 +73,8 @@ echo "| DLLs imported | ${imports% } | | | Windows' own only | $([ -z "${foreign
 echo "| Drop of 100,000 paths until the text box shows the first (ms, median of 5) | $drop_ms | | | < 1000 | $(verdict "$drop_ms" 999.9) |"
 echo "| TEXT_SET on a 32,767-character path (ms, median of 5) | $text_set_ms | | | | |"
 echo "| The system menu with its own items (Send To, the two forms), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
+echo "| A command tail of $names names on the mapped drive X: with U, the network form (names per second, median of 5) | $network_per_s | | | | |"
+echo "| The same tail without U, for reference (names per second, median of 5) | $plain_per_s | | | | |"
 echo
 if [ -f "$KESTRUNE_ROOT/bench/core.sh" ]; then
   echo "Core, natively (Google Benchmark):"

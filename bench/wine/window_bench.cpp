@@ -3,6 +3,8 @@
 //   drop N       a drop of N paths, from WM_DROPFILES until the text box shows the first
 //   text_set N   TEXT_SET on an N-character path
 //   system_menu N  N times: the window's system menu made afresh with its own items, as the start makes it
+//   network N    a command tail of N names on the mapped drive X:, planned with U (the network form)
+//   plain N      the same tail planned without it, for reference
 #include <windows.h>
 #include <shlobj.h>
 
@@ -13,7 +15,9 @@
 #include "drop_block.h"
 #include "main_window/main_window.h"
 #include "main_window/system_menu.h"
+#include "platform/drive_lookup.h"
 #include "platform/settings_store.h"
+#include "platform/wide.h"
 
 namespace {
 
@@ -64,6 +68,23 @@ int wmain(int argc, wchar_t** argv) {
         wchar_t first[128] = {};
         GetWindowTextW(mf.Text1(), first, 128);
         if (std::wstring(first).find(L"File number 0.txt") == std::wstring::npos) return 2;
+    } else if (what == L"network" || what == L"plain") {
+        // As many names as a command line holds, Send To's "/fe" and the
+        // file names a selection in a folder on a file server gives.
+        std::u16string tail = u"/fe";
+        for (int i = 0; i < count; ++i) {
+            wchar_t name[32];
+            swprintf(name, 32, L" X:\\Docs\\f%05d.txt", i);
+            tail += kestrune::U16(name);
+        }
+        const kestrune::PATH_FORMS forms{what == L"network", false};
+        const double start = NOW_MS();
+        kestrune::BatchDrives drives;
+        const kestrune::COMMAND_LINE_RUN run = kestrune::PLAN_COMMAND_LINE_RUN(tail, forms, &drives.LOOKUP());
+        elapsed = NOW_MS() - start;
+        const std::u16string first =
+            forms.network ? u"\\\\FILESRV\\SHARE\\DOCS\\F00000.TXT" : u"X:\\DOCS\\F00000.TXT";
+        if (run.clipboard_text.substr(0, first.size()) != first) return 2;  // X: is no network drive here
     } else if (what == L"system_menu") {
         const double start = NOW_MS();
         for (int i = 0; i < count; ++i) {
