@@ -22,7 +22,8 @@ namespace {
 
 std::string SHOW_SWITCHES(const SWITCHES& s) {
     return "E_POS=" + std::to_string(s.E_POS) + " P_POS=" + std::to_string(s.P_POS) +
-           " F_POS=" + std::to_string(s.F_POS) + " FILE_TEXT=" + SHOW(s.FILE_TEXT);
+           " F_POS=" + std::to_string(s.F_POS) + " U_POS=" + std::to_string(s.U_POS) +
+           " M_POS=" + std::to_string(s.M_POS) + " FILE_TEXT=" + SHOW(s.FILE_TEXT);
 }
 
 // 1-based, 0 when absent: the convention of switches.h.
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t slash = upper.find(u'/');
     if (slash == std::u16string::npos) {
-        KESTRUNE_CHECK(s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0, about());
+        KESTRUNE_CHECK(s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0, about());
         KESTRUNE_CHECK(s.FILE_TEXT == upper, about());
     } else {
         // The group: after the first "/" up to the first space after it, or
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const struct {
             std::int32_t position;
             char16_t letter;
-        } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'}};
+        } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'}, {s.U_POS, u'U'}, {s.M_POS, u'M'}};
         for (const auto& [position, letter] : found) {
             KESTRUNE_CHECK(position >= 0 && static_cast<std::size_t>(position) <= group.size(), grouped());
             if (position > 0) {
@@ -74,7 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What a start with this tail does up to the copy. The parts come from
     // the reference split, not from PATH_SPLIT, so that this stands on its own.
+    // No drive is looked up here, so U changes nothing; M wraps every line.
     const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(tail);
+    const bool mail = s.M_POS != 0;
+    KESTRUNE_CHECK(run.forms.mail == mail && run.forms.network == (s.U_POS != 0), about());
+    const auto wrapped = [mail](const std::u16string& line) { return mail ? u"<" + line + u">" : line; };
     const auto planned = [&] {
         return about() + "\nrun: conflict=" + std::to_string(run.conflict) +
                " check=" + std::to_string(run.check_value) + " file_name=" + SHOW(run.file_name) +
@@ -171,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (std::find(folders_seen.begin(), folders_seen.end(), line) != folders_seen.end()) continue;
             folders_seen.push_back(line);
         }
-        lines += (lines.empty() ? u"" : u"\r\n") + line;
+        lines += (lines.empty() ? u"" : u"\r\n") + wrapped(line);
     }
     KESTRUNE_CHECK(run.clipboard_text == lines, planned() + "\nclipboard: " + SHOW(run.clipboard_text) +
                                                     "\nexpected: " + SHOW(lines));
@@ -186,10 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto split = [&] { return planned() + "\nreference parts: " + SHOW_PARTS(parts); };
     KESTRUNE_CHECK(run.init_dir == folder, split());
     if (run.check_value == 1) {
-        KESTRUNE_CHECK(run.text == folder, split());
+        KESTRUNE_CHECK(run.text == (folder.empty() ? folder : wrapped(folder)), split());
         KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_PATH_NAME), split());
     } else {
-        KESTRUNE_CHECK(run.text == folder + u"\\" + parts.FNAME + parts.EXT, split());
+        KESTRUNE_CHECK(run.text == wrapped(folder + u"\\" + parts.FNAME + parts.EXT), split());
         KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_FILE_NAME), split());
     }
     return 0;
