@@ -115,6 +115,11 @@ std::u16string MAIL_FORM(std::u16string_view line) {
     return wrapped;
 }
 
+std::u16string_view WITHOUT_MAIL_FORM(std::u16string_view text) {
+    if (text.size() >= 2 && text.front() == u'<' && text.back() == u'>') return text.substr(1, text.size() - 2);
+    return text;
+}
+
 std::u16string DROP_TEXT(std::u16string_view path, const PATH_FORMS& forms, DriveLookup* drives) {
     std::u16string text = forms.network && drives ? NETWORK_FORM(path, *drives) : std::u16string(path);
     return forms.mail ? MAIL_FORM(text) : text;

@@ -16,8 +16,9 @@ struct PATH_FORMS {
     bool mail = false;     // "<...>"
 };
 
-// What Windows says a drive letter stands for on this PC. Both answers are
-// local: nothing asks a server.
+// What Windows says a drive letter stands for on this PC. Neither question
+// opens a file, a folder or a share: Windows is asked what the letter is
+// defined as or mapped to.
 class DriveLookup {
 public:
     virtual ~DriveLookup() = default;
@@ -63,6 +64,11 @@ std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives);
 // "<" `line` ">": Outlook and other mail programs end an automatic link at
 // a blank or a Japanese character unless the path stands in angle brackets.
 std::u16string MAIL_FORM(std::u16string_view line);
+
+// `text` without one "<" ... ">" around it, when it has them: the name a
+// text in the mail form was made from. No path holds "<" or ">", which
+// Windows reserves, so nothing else is taken away.
+std::u16string_view WITHOUT_MAIL_FORM(std::u16string_view text);
 
 // A dropped path as the text box shows it: not upper-cased, not split, in
 // the forms chosen. `drives` may be null when the network form is off.

@@ -344,9 +344,11 @@ void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
 void MainWindow::LOAD_NORMAL() {
     const std::u16string stored = settings_.GET_SETTING(u"INFILE", u"");
     SET_TEXT1(stored);
-    CommonDialog1.FileName = stored;
+    // The dialog gets the name, not its mail form: the next TEXT_SET would
+    // wrap it again, and the dialog would start in a folder named "<C:\...".
+    CommonDialog1.FileName = WITHOUT_MAIL_FORM(stored);
     // Only the parts are needed; the text box keeps the text as stored.
-    std::u16string split = stored;
+    std::u16string split = CommonDialog1.FileName;
     PATH_SPLIT(split);
     CommonDialog1.DialogTitle = messages::DIALOG_TITLE;
     CommonDialog1.Flags = design::DIALOG_FLAGS;

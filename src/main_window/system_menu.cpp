@@ -25,8 +25,11 @@ constexpr FORM_ITEM FORM_ITEMS[] = {
 void CHOOSE(MainWindow& mf, const FORM_ITEM& item) {
     bool& chosen = mf.forms.*item.chosen;
     chosen = !chosen;
-    CheckMenuItem(GetSystemMenu(mf.WINDOW(), FALSE), static_cast<UINT>(item.id),
-                  MF_BYCOMMAND | (chosen ? MF_CHECKED : MF_UNCHECKED));
+    MENUITEMINFOW state{};
+    state.cbSize = sizeof state;
+    state.fMask = MIIM_STATE;
+    state.fState = chosen ? MFS_CHECKED : MFS_UNCHECKED;
+    SetMenuItemInfoW(GetSystemMenu(mf.WINDOW(), FALSE), static_cast<UINT>(item.id), FALSE, &state);
     // A choice that could not be stored still holds for this run; the
     // message says it was not kept.
     STORE_FORM(mf.SETTINGS(), mf.OWNER(), item.key, chosen);

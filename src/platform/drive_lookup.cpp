@@ -48,7 +48,8 @@ std::u16string SystemDrives::CONNECTION(char16_t letter) {
     const std::wstring device = DEVICE_NAME(letter);
     DWORD size = MAX_PATH + 1;
     // A name longer than the buffer is asked for again in one of the size
-    // Windows asks for; a second refusal, or a size beyond any name, ends it.
+    // Windows asks for, and one more, whether or not that size counts the
+    // null; a second refusal, or a size beyond any name, ends it.
     for (int attempt = 0; attempt < 3 && size <= LONGEST_ANSWER; ++attempt) {
         std::vector<wchar_t> buffer(size, L'\0');
         DWORD length = size;
@@ -57,8 +58,8 @@ std::u16string SystemDrives::CONNECTION(char16_t letter) {
         // share, where Windows fills it in; the buffer starts empty, so one
         // it leaves alone gives no name.
         if (result == NO_ERROR || result == ERROR_CONNECTION_UNAVAIL) return FIRST_STRING(buffer, size);
-        if (result != ERROR_MORE_DATA || length <= size) return {};
-        size = length;
+        if (result != ERROR_MORE_DATA || length < size) return {};
+        size = length + 1;
     }
     return {};
 }

@@ -1,6 +1,6 @@
 // What Windows says this PC's drive letters stand for: the device a SUBST
-// drive is defined as, and the share a network drive was mapped to. Both
-// answers come from this PC alone; no server is asked.
+// drive is defined as, and the share a network drive was mapped to. No file,
+// folder or share is opened for either.
 #pragma once
 
 #include <windows.h>

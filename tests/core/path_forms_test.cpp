@@ -136,9 +136,18 @@ TEST(RememberedDrives, AsksOnceForEachLetterAndAnswer) {
     EXPECT_EQ(source.questions, 5);
 }
 
-TEST(MailForm, WrapsTheLine) {
+TEST(MailForm, WrapsTheLineAndUnwrapsItOnce) {
     EXPECT_EQ(MAIL_FORM(uR"(\\FILESRV\SHARE\営業\見積 2026.XLSX)"), uR"(<\\FILESRV\SHARE\営業\見積 2026.XLSX>)");
     EXPECT_EQ(MAIL_FORM(u""), u"<>");
+    const struct {
+        const char16_t* text;
+        const char16_t* unwrapped;
+    } cases[] = {
+        {uR"(<C:\A B\C.TXT>)", uR"(C:\A B\C.TXT)"}, {uR"(<<C:\A>>)", uR"(<C:\A>)"}, {u"<>", u""},
+        {uR"(C:\A.TXT)", uR"(C:\A.TXT)"},          {u"<", u"<"},                  {uR"(<C:\A)", uR"(<C:\A)"},
+        {u"", u""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WITHOUT_MAIL_FORM(c.text), c.unwrapped) << TO_UTF8(c.text);
 }
 
 TEST(DropText, KeepsTheDroppedCaseInEveryForm) {

@@ -28,6 +28,9 @@ struct LookupStandIns {
     static inline std::map<wchar_t, std::wstring> devices;  // a list of strings, each ended by a null
     static inline std::map<wchar_t, CONNECTION_ANSWER> connections;
     static inline int device_calls = 0, connection_calls = 0;
+    // Whether the size ERROR_MORE_DATA asks for counts the terminating null:
+    // the documentation does not say.
+    static inline bool size_counts_null = true;
 
     static DriveLookupCalls CALLS() {
         devices.clear();
@@ -63,7 +66,7 @@ struct LookupStandIns {
         }
         if (answer.name.empty()) return answer.result;
         if (answer.name.size() + 1 > *length) {
-            *length = static_cast<DWORD>(answer.name.size() + 1);
+            *length = static_cast<DWORD>(answer.name.size() + (size_counts_null ? 1 : 0));
             return ERROR_MORE_DATA;
         }
         answer.name.copy(remote, answer.name.size());
@@ -93,7 +96,11 @@ TEST(SystemDrives, TakesWindowsAnswersWhereTheyNameSomething) {
     EXPECT_EQ(drives.DOS_DEVICE(u'L'), U16(long_device));
     EXPECT_EQ(drives.DOS_DEVICE(u'Z'), u"");
     EXPECT_EQ(drives.CONNECTION(u'X'), u"\\\\filesrv\\share");
-    EXPECT_EQ(drives.CONNECTION(u'L'), U16(long_share));
+    for (const bool counts_null : {true, false}) {
+        LookupStandIns::size_counts_null = counts_null;
+        EXPECT_EQ(drives.CONNECTION(u'L'), U16(long_share)) << "the size asked for counts the null: " << counts_null;
+    }
+    LookupStandIns::size_counts_null = true;
     EXPECT_EQ(drives.CONNECTION(u'R'), u"\\\\oldsrv\\docs");
     for (const char16_t letter : {u'Q', u'N', u'E', u'C'}) EXPECT_EQ(drives.CONNECTION(letter), u"") << char(letter);
 }
@@ -173,6 +180,25 @@ TEST_F(FormsWindowTest, ADropTakesTheFormsKeepsItsCaseAndLooksTheDriveUpOnce) {
     EXPECT_EQ(mf->CommonDialog1.FileName, u"");
 }
 
+// A text stored in the mail form comes back in the text box as it was; the
+// dialog gets the name inside, so that deriving again wraps it once.
+TEST(FormsAfterARestart, AStoredMailFormIsNotWrappedAgain) {
+    test::MemorySettings settings;
+    settings.values[u"INFILE"] = uR"(<C:\DIR\A.TXT>)";
+    MainWindow mf(settings);
+    mf.forms = {false, true};
+    ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
+    mf.LOAD_NORMAL();
+    EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(<C:\DIR\A.TXT>)");
+    EXPECT_EQ(mf.CommonDialog1.FileName, uR"(C:\DIR\A.TXT)");
+    EXPECT_EQ(mf.CommonDialog1.InitDir, uR"(C:\DIR)");
+    SendMessageW(mf.Check1(), BM_CLICK, 0, 0);
+    EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(<C:\DIR>)");
+    mf.forms.mail = false;
+    mf.TEXT_SET();
+    EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(C:\DIR)");
+}
+
 // A SUBST drive as the system itself defines it, for this logon session.
 TEST(SystemDrives, FollowsARealSubstDrive) {
     const DWORD used = GetLogicalDrives();
@@ -180,13 +206,22 @@ TEST(SystemDrives, FollowsARealSubstDrive) {
     while (letter <= L'W' && (used & (1u << (letter - L'A')))) ++letter;
     ASSERT_LE(letter, L'W') << "no free drive letter";
     const std::wstring device{letter, L':'};
-    ASSERT_TRUE(DefineDosDeviceW(DDD_RAW_TARGET_PATH, device.c_str(), L"\\??\\C:\\windows"));
-    BatchDrives drives;
-    EXPECT_EQ(drives.LOOKUP().DOS_DEVICE(static_cast<char16_t>(letter)), u"\\??\\C:\\windows");
-    EXPECT_EQ(drives.LOOKUP().CONNECTION(static_cast<char16_t>(letter)), u"");
-    EXPECT_EQ(NETWORK_FORM(U16(device + LR"(\system32\a.txt)"), drives.LOOKUP()), uR"(C:\windows\system32\a.txt)");
-    EXPECT_TRUE(DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE,
-                                 device.c_str(), L"\\??\\C:\\windows"));
+    // As the subst command defines one, from an MS-DOS path that Windows
+    // turns into its own form; and with that form given as it is.
+    const struct {
+        DWORD flags;
+        const wchar_t* target;
+    } definitions[] = {{0, LR"(C:\windows)"}, {DDD_RAW_TARGET_PATH, LR"(\??\C:\windows)"}};
+    for (const auto& d : definitions) {
+        SCOPED_TRACE(d.flags);
+        ASSERT_TRUE(DefineDosDeviceW(d.flags, device.c_str(), d.target));
+        BatchDrives drives;
+        EXPECT_EQ(drives.LOOKUP().DOS_DEVICE(static_cast<char16_t>(letter)), u"\\??\\C:\\windows");
+        EXPECT_EQ(drives.LOOKUP().CONNECTION(static_cast<char16_t>(letter)), u"");
+        EXPECT_EQ(NETWORK_FORM(U16(device + LR"(\system32\a.txt)"), drives.LOOKUP()), uR"(C:\windows\system32\a.txt)");
+        EXPECT_TRUE(DefineDosDeviceW(d.flags | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, device.c_str(),
+                                     d.target));
+    }
 }
 
 }  // namespace
