@@ -54,6 +54,17 @@ bool ADD_LEFT_ALONE(std::vector<std::u16string>& lines, const std::vector<LINK_O
     return any;
 }
 
+// A drive's root ("R:", "R:\") or a share's ("\\server\share\"): a whole volume.
+bool IS_ROOT(std::u16string_view folder) {
+    while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) folder.remove_suffix(1);
+    if (folder.size() == 2 && folder[1] == u':') return true;
+    if (folder.size() < 5 || folder.substr(0, 2) != u"\\\\") return false;
+    const std::u16string_view server_share = folder.substr(2);
+    const std::size_t separator = server_share.find_first_of(u"\\/");
+    return separator != std::u16string_view::npos && separator > 0 && separator + 1 < server_share.size() &&
+           server_share.find_first_of(u"\\/", separator + 1) == std::u16string_view::npos;
+}
+
 SEND_TO_REPORT JOINED(const std::vector<std::u16string>& lines, bool all_as_asked) {
     SEND_TO_REPORT report;
     for (const std::u16string& line : lines) {
@@ -109,7 +120,9 @@ bool IS_IN_FOLDER(std::u16string_view path, std::u16string_view folder, SAME_FIL
 
 const char16_t* REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
                                  SAME_FILE_NAME_FN same_file_name) {
-    if (IS_IN_FOLDER(exe_path, temporary_folder, same_file_name)) return messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
+    if (!IS_ROOT(temporary_folder) && IS_IN_FOLDER(exe_path, temporary_folder, same_file_name)) {
+        return messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
+    }
     if (exe_path.size() >= SEND_TO_PATH_LIMIT) return messages::SEND_TO_PATH_TOO_LONG;
     return nullptr;
 }

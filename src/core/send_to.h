@@ -56,7 +56,9 @@ inline constexpr std::size_t SEND_TO_PATH_LIMIT = 260;
 // it may. Both paths in their long forms without "\\?\"; `temporary_folder`
 // is the user's (empty when unknown). An executable in it is a copy that
 // Windows deletes later, such as the one Explorer runs from inside a ZIP
-// file: shortcuts to it would soon point nowhere.
+// file: shortcuts to it would soon point nowhere. A temporary folder that is
+// a whole drive ("R:\", a RAM disk) or share says nothing of that: every
+// program on it would be refused.
 const char16_t* REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
                                  SAME_FILE_NAME_FN same_file_name);
 

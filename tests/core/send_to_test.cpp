@@ -62,7 +62,8 @@ TEST(SendToPaths, WithoutLongPathPrefix) {
 }
 
 // Which executable may register: none in the user's temporary folder (whole
-// folder names, any case), none whose path a shortcut cannot hold.
+// folder names, any case) unless that folder is a whole drive or share, none
+// whose path a shortcut cannot hold.
 TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
     const char16_t* const TEMPORARY = messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
     const char16_t* const TOO_LONG = messages::SEND_TO_PATH_TOO_LONG;
@@ -86,8 +87,13 @@ TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
         {"right in the temporary folder", temp + uR"(\KESTRUNE.EXE)", temp, TEMPORARY},
         {"a folder whose name begins alike", temp + uR"(2\KESTRUNE.EXE)", temp, nullptr},
         {"beside the temporary folder", uR"(C:\Users\a\AppData\Local\KESTRUNE.EXE)", temp, nullptr},
-        {"the temporary folder a drive's root", uR"(D:\Tools\KESTRUNE.EXE)", uR"(D:\)", TEMPORARY},
+        {"the temporary folder a drive's root (a RAM disk)", uR"(R:\Tools\KESTRUNE.EXE)", uR"(R:\)", nullptr},
+        {"the temporary folder a drive's root, written without its \\", uR"(r:\KESTRUNE.EXE)", u"R:", nullptr},
+        {"a folder right under a drive's root", uR"(R:\Temp\KESTRUNE.EXE)", uR"(R:\Temp\)", TEMPORARY},
         {"on a server", uR"(\\server\share\Temp\KESTRUNE.EXE)", uR"(\\server\share\Temp\)", TEMPORARY},
+        {"the temporary folder a share's root", uR"(\\server\share\Tools\KESTRUNE.EXE)", uR"(\\server\share\)",
+         nullptr},
+        {"a drive's root and too long", uR"(R:\)" + exe_of_length(260).substr(3), uR"(R:\)", TOO_LONG},
         {"the temporary folder unknown", in_zip, u"", nullptr},
         {"259 characters", exe_of_length(259), temp, nullptr},
         {"260 characters", exe_of_length(260), temp, TOO_LONG},

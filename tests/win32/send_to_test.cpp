@@ -432,6 +432,23 @@ TEST_F(SendToTest, ShortcutsHoldTheExecutablesLongPath) {
     }
 }
 
+// With TEMP or TMP at a drive's root (a RAM disk, "R:\"), every program on
+// that drive lies in the temporary folder: register refuses only a folder
+// that Windows empties, never a whole drive.
+TEST_F(SendToTest, ATemporaryFolderAtADrivesRootRefusesNothing) {
+    const std::wstring root = exe.substr(0, 3);
+    ASSERT_EQ(root.substr(1), L":\\");
+    std::wstring lower = root;
+    CharLowerW(lower.data());
+    for (const std::wstring& temporary_folder : {root, lower, L"\\\\?\\" + root}) {
+        test::ScratchFolder folder;
+        const SEND_TO_REPORT report = REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder));
+        EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。")
+            << testing::PrintToString(temporary_folder);
+        EXPECT_POINT_TO(folder.PATH(), exe);
+    }
+}
+
 TEST_F(SendToTest, RemoveSaysWhichOfOursCouldNotBeDeleted) {
     ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), exe));
     ASSERT_TRUE(WRITE_SHORTCUT(LINK(FOLDER), moved));
