@@ -106,6 +106,53 @@ TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
     }
 }
 
+// The scratch files beside each shortcut, named for the process and the
+// attempt; remove knows them, and no other file, by their names.
+TEST(SendToScratch, NamesForEachAttemptAndTheNamesRemoveKnows) {
+    EXPECT_EQ(SEND_TO_SCRATCH_PATH(uR"(C:\SendTo)", u"フルパスをコピー", 0x1F4, 1, SCRATCH::TEMPORARY),
+              uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.tmp)");
+    EXPECT_EQ(SEND_TO_SCRATCH_PATH(uR"(C:\SendTo\)", u"フォルダーをコピー", 0xFFFFFFFF, 16, SCRATCH::BACKUP),
+              uR"(C:\SendTo\フォルダーをコピー.lnk.0xFFFFFFFF-16.bak)");
+    const struct {
+        const char16_t* file_name;
+        bool scratch;
+    } cases[] = {
+        {u"フルパスをコピー.lnk.0x1F4-1.tmp", true},
+        {u"フルパスをコピー.lnk.0x1F4-16.bak", true},
+        {u"フルパスをコピー.lnk.0xFFFFFFFF-4294967295.bak", true},
+        {u"フルパスをコピー.LNK.0X1f4-2.TMP", true},
+        // As the version before named them, for the process alone.
+        {u"フルパスをコピー.lnk.0x1F4.tmp", true},
+        {u"フルパスをコピー.lnk.0x1F4.bak", true},
+        // Not ours.
+        {u"フルパスをコピー.lnk", false},
+        {u"フォルダーをコピー.lnk.0x1F4-1.tmp", false},  // the other shortcut's: not this one's
+        {u"xフルパスをコピー.lnk.0x1F4-1.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-1.tmp.lnk", false},
+        {u"フルパスをコピー.lnk.0x1F4-1.old", false},
+        {u"フルパスをコピー.lnk.0x1F4-1", false},
+        {u"フルパスをコピー.lnk.0x-1.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-1x.tmp", false},
+        {u"フルパスをコピー.lnk.0x123456789-1.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-12345678901.tmp", false},
+        {u"フルパスをコピー.lnk.1F4.tmp", false},
+        {u"フルパスをコピー.lnk.0xG1.tmp", false},
+        {u"フルパスをコピー.lnk.0x", false},
+        {u"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IS_SEND_TO_SCRATCH(c.file_name, u"フルパスをコピー", SAME_UPPER), c.scratch) << TO_UTF8(c.file_name);
+    }
+    // Every name register makes is one remove knows.
+    for (const SCRATCH kind : {SCRATCH::TEMPORARY, SCRATCH::BACKUP}) {
+        for (unsigned attempt = 1; attempt <= SEND_TO_SCRATCH_ATTEMPTS; ++attempt) {
+            const std::u16string path = SEND_TO_SCRATCH_PATH(u"D:\\", u"フォルダーをコピー", 0x2A, attempt, kind);
+            EXPECT_TRUE(IS_SEND_TO_SCRATCH(FILE_NAME_OF(path), u"フォルダーをコピー", SAME_UPPER)) << TO_UTF8(path);
+        }
+    }
+}
+
 TEST(ClassifyLink, OnlyAShortcutToAFileNamedLikeThisExecutableIsOurs) {
     struct Case {
         const char* what;
@@ -166,9 +213,8 @@ struct ReportCase {
     unsigned style;
 };
 
-template <std::size_t N>
-void EXPECT_REPORTS(SEND_TO_REPORT (*report_of)(const std::vector<LINK_OUTCOME>&, std::u16string_view),
-                    const ReportCase (&cases)[N]) {
+template <typename ReportOf, std::size_t N>
+void EXPECT_REPORTS(ReportOf report_of, const ReportCase (&cases)[N]) {
     for (const ReportCase& c : cases) {
         const SEND_TO_REPORT report = report_of(c.links, c.failure);
         EXPECT_EQ(report.text, c.text) << c.what << "\n" << TO_UTF8(report.text);
@@ -191,6 +237,15 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
          u"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
          u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。",
          INFORMATION},
+        {"updated, the old file not deleted",
+         {OUTCOME(FULL, F::OURS, R::DONE, u"", u"", uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.bak)"),
+          OUTCOME(FOLDER, F::OURS, R::DONE)},
+         u"",
+         u"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、このプログラムを指すように更新しました。\r"
+         u"\n"
+         u"「フルパスをコピー」の更新前のショートカットを削除できませんでした。次の隠しファイルに残っています: "
+         u"C:\\SendTo\\フルパスをコピー.lnk.0x1F4-1.bak",
+         EXCLAMATION},
         {"one left to another program",
          {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, uR"(C:\Tools\Other.exe)")},
          u"",
@@ -243,7 +298,7 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
          u"指定されたパスが見つかりません。",
          EXCLAMATION},
     };
-    EXPECT_REPORTS(REGISTER_REPORT, cases);
+    EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure); }, cases);
 }
 
 TEST(RemoveReport, SaysWhatWasRemovedOrWhyNot) {
@@ -295,7 +350,47 @@ TEST(RemoveReport, SaysWhatWasRemovedOrWhyNot) {
          u"「送る」メニューから削除できませんでした。\r\nエラー コード: 0x80004005",
          EXCLAMATION},
     };
-    EXPECT_REPORTS(REMOVE_REPORT, cases);
+    EXPECT_REPORTS([](const auto& links, auto failure) { return REMOVE_REPORT(links, failure); }, cases);
+}
+
+// The hidden scratch files an earlier register left: those deleted are
+// mentioned, each that could not be is named and makes it a warning.
+TEST(RemoveReport, SaysWhatBecameOfAnEarlierRegistersLeftovers) {
+    using F = LINK_FOUND;
+    using R = LINK_RESULT;
+    const std::u16string kept = uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.bak)";
+    const struct {
+        const char* what;
+        std::vector<LINK_OUTCOME> links;
+        LEFTOVERS leftovers;
+        std::u16string text;
+        unsigned style;
+    } cases[] = {
+        {"both removed, leftovers too",
+         {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::OURS, R::DONE)},
+         {true, {}},
+         u"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。\r\n"
+         u"以前の登録で残っていた隠しファイルも削除しました。",
+         INFORMATION},
+        {"only leftovers there",
+         {OUTCOME(FULL, F::ABSENT, R::UNTOUCHED), OUTCOME(FOLDER, F::ABSENT, R::UNTOUCHED)},
+         {true, {}},
+         u"「送る」メニューに、削除するショートカットはありませんでした。\r\n"
+         u"以前の登録で残っていた隠しファイルも削除しました。",
+         INFORMATION},
+        {"a leftover that could not be deleted",
+         {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::UNTOUCHED)},
+         {false, {kept}},
+         u"「送る」メニューから「フルパスをコピー」を削除しました。\r\n"
+         u"以前の登録で残っていた次の隠しファイルを削除できませんでした: " +
+             kept,
+         EXCLAMATION},
+    };
+    for (const auto& c : cases) {
+        const SEND_TO_REPORT report = REMOVE_REPORT(c.links, u"", c.leftovers);
+        EXPECT_EQ(report.text, c.text) << c.what << "\n" << TO_UTF8(report.text);
+        EXPECT_EQ(report.style, c.style) << c.what;
+    }
 }
 
 }  // namespace

@@ -66,11 +66,19 @@ void AGE(const std::wstring& path) {
 // and then clears the last error, which a system call may leave as it likes
 // when it succeeds. Before each move it notes every file of the moved file's
 // folder that the Send To menu would show as an item besides the .lnk files:
-// one that is not hidden.
+// one that is not hidden. When told so, it opens each file it moved aside
+// to a backup name without delete sharing, as the search indexer may open
+// a new file, and keeps it open until the test lets it go.
 struct MoveWatch {
     std::set<std::pair<std::wstring, std::wstring>> failing;  // from, to
     std::vector<std::wstring> moves;                          // "from -> to", each as asked
     std::vector<std::wstring> shown;                          // a file in view at a move
+    bool hold_backups = false;
+    std::vector<HANDLE> holding;
+    void LET_GO() {
+        for (HANDLE held : holding) CloseHandle(held);
+        holding.clear();
+    }
 };
 MoveWatch* WATCH = nullptr;
 
@@ -95,6 +103,11 @@ BOOL WINAPI WATCHED_MOVE(LPCWSTR from, LPCWSTR to, DWORD flags) {
         return FALSE;
     }
     if (!MoveFileExW(from, to, flags)) return FALSE;
+    const std::wstring target = to;
+    if (WATCH->hold_backups && target.size() > 4 && target.compare(target.size() - 4, 4, L".bak") == 0) {
+        WATCH->holding.push_back(
+            CreateFileW(to, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    }
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
@@ -113,7 +126,10 @@ protected:
         CreateDirectoryW(temporary.c_str(), nullptr);
         WATCH = &watch;
     }
-    void TearDown() override { WATCH = nullptr; }
+    void TearDown() override {
+        watch.LET_GO();
+        WATCH = nullptr;
+    }
     static std::wstring MAKE_FILE(const std::wstring& folder, const std::wstring& name) {
         CreateDirectoryW(folder.c_str(), nullptr);
         test::PUT_FILE_BYTES(folder + L"\\" + name, "");
@@ -128,10 +144,16 @@ protected:
     }
     // Registers with WATCHED_MOVE in MoveFileExW's place.
     SEND_TO_REPORT REGISTER_WATCHED(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), WATCHED_MOVE);
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {WATCHED_MOVE});
     }
     SEND_TO_REPORT REMOVE(const std::wstring& program, const std::wstring& folder) {
         return REMOVE_SEND_TO(U16(program), U16(folder));
+    }
+    // The names of the files in `folder`.
+    static std::set<std::wstring> NAMES_IN(const std::wstring& folder) {
+        std::set<std::wstring> names;
+        for (const auto& [name, fingerprint] : FOLDER_CONTENTS(folder)) names.insert(name);
+        return names;
     }
     // Both shortcuts point to `program` as the user's Send To needs them,
     // and show in its menu.
@@ -278,19 +300,19 @@ TEST_F(SendToTest, AnExistingShortcutIsOursByItsTargetsFileNameAlone) {
 // the temporaries and backups are hidden.
 TEST_F(SendToTest, AFailedStepLeavesTheFolderAsItWas) {
     const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
-    const std::wstring denied = W(SYSTEM_ERROR_TEXT(ERROR_ACCESS_DENIED));
+    const std::wstring taken = W(SYSTEM_ERROR_TEXT(ERROR_FILE_EXISTS));
     const std::wstring held = W(SYSTEM_ERROR_TEXT(ERROR_SHARING_VIOLATION));
     enum Second { NOTHING, OURS, OURS_HELD };  // held open by another program: it cannot be moved aside
     const struct {
         const char* what;
         bool full_is_ours;      // the first name holds our shortcut to the old place, else nothing
         Second second;          // what the second name holds
-        bool block_writing;     // a folder where the second's temporary goes: it cannot be written
+        bool block_writing;     // a folder under each name the second's temporary may take
         bool fail_second_move;  // moving the second's temporary into place fails
         std::wstring line;      // the message's line about the second, with the reason
     } cases[] = {
-        {"the second cannot be written", false, NOTHING, true, false,
-         L"「フォルダーをコピー」を作成できませんでした。" + denied},
+        {"the second cannot be written: no name is free", false, NOTHING, true, false,
+         L"「フォルダーをコピー」を作成できませんでした。" + taken},
         {"the second cannot be moved aside, the first was made", false, OURS_HELD, false, false,
          L"「フォルダーをコピー」を更新できませんでした。" + held},
         {"the second cannot be moved aside, the first was updated", true, OURS_HELD, false, false,
@@ -311,8 +333,8 @@ TEST_F(SendToTest, AFailedStepLeavesTheFolderAsItWas) {
             ASSERT_TRUE(WRITE_SHORTCUT(second, old_place));
             AGE(second);
         }
-        if (c.block_writing) {
-            CreateDirectoryW(W(SEND_TO_TEMPORARY_PATH(U16(folder.PATH()), U16(FOLDER))).c_str(), nullptr);
+        for (unsigned attempt = 1; c.block_writing && attempt <= SEND_TO_SCRATCH_ATTEMPTS; ++attempt) {
+            CreateDirectoryW(W(SEND_TO_TEMPORARY_PATH(U16(folder.PATH()), U16(FOLDER), attempt)).c_str(), nullptr);
         }
         HANDLE holder = INVALID_HANDLE_VALUE;
         if (c.second == OURS_HELD) {
@@ -430,6 +452,158 @@ TEST_F(SendToTest, ShortcutsHoldTheExecutablesLongPath) {
                   L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。")
             << c.what;
     }
+}
+
+// Another program (a virus scanner, the search indexer) that holds one of
+// our shortcuts open for a moment, without delete sharing, is waited out:
+// register updates it and remove deletes it, and nothing else is left in
+// the folder, hidden or not.
+TEST_F(SendToTest, AMomentaryHoldByAnotherProgramIsWaitedOut) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), old_place));
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FOLDER), old_place));
+    {
+        test::FileHeldElsewhere held(LINK(FULL), 700);
+        ASSERT_TRUE(held.HELD());
+        const SEND_TO_REPORT report = REGISTER(exe, links);
+        EXPECT_EQ(SAID(report),
+                  L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
+                  L"このプログラムを指すように更新しました。");
+        EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    }
+    EXPECT_POINT_TO(links, exe);
+    EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{FULL + L".lnk", FOLDER + L".lnk"}));
+    {
+        test::FileHeldElsewhere held(LINK(FOLDER), 700);
+        ASSERT_TRUE(held.HELD());
+        const SEND_TO_REPORT report = REMOVE(exe, links);
+        EXPECT_EQ(SAID(report), L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。");
+        EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    }
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+}
+
+// After an update, the old shortcut moved aside is deleted, a read-only one
+// too. One that another program keeps open past the wait stays, hidden (no
+// item of the menu) and otherwise as it was, and the message names it.
+TEST_F(SendToTest, AnOldShortcutThatCannotBeDeletedStaysHiddenAndIsNamed) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    const std::wstring registered =
+        L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+        L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。";
+    const struct {
+        const char* what;
+        DWORD attributes;  // the old shortcut's
+        bool held;         // open in another program when it is to be deleted
+    } cases[] = {
+        {"read-only", FILE_ATTRIBUTE_READONLY, false},
+        {"held open", FILE_ATTRIBUTE_NORMAL, true},
+        {"read-only and held open", FILE_ATTRIBUTE_READONLY, true},
+    };
+    for (const auto& c : cases) {
+        test::ScratchFolder folder;
+        const std::wstring full = LINK_IN(folder.PATH(), FULL);
+        ASSERT_TRUE(WRITE_SHORTCUT(full, old_place));
+        const std::optional<std::string> users = FILE_BYTES(full);
+        ASSERT_TRUE(SetFileAttributesW(full.c_str(), c.attributes));
+        watch = MoveWatch{};
+        watch.hold_backups = c.held;
+
+        const SEND_TO_REPORT report = REGISTER_WATCHED(exe, folder.PATH());
+        watch.LET_GO();
+
+        EXPECT_POINT_TO(folder.PATH(), exe);
+        std::set<std::wstring> names{FULL + L".lnk", FOLDER + L".lnk"};
+        if (!c.held) {
+            EXPECT_EQ(SAID(report), registered) << c.what;
+            EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION)) << c.what;
+            EXPECT_EQ(NAMES_IN(folder.PATH()), names) << c.what;
+            continue;
+        }
+        const std::wstring backup = W(SEND_TO_BACKUP_PATH(U16(folder.PATH()), U16(FULL)));
+        EXPECT_EQ(SAID(report), registered +
+                                    L"\r\n「フルパスをコピー」の更新前のショートカットを削除できませんでした。"
+                                    L"次の隠しファイルに残っています: " +
+                                    backup)
+            << c.what;
+        EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION)) << c.what;
+        EXPECT_EQ(FILE_BYTES(backup), users) << c.what;
+        EXPECT_EQ(GetFileAttributesW(backup.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+                  FILE_ATTRIBUTE_HIDDEN | (c.attributes & FILE_ATTRIBUTE_READONLY))
+            << c.what;
+        names.insert(backup.substr(backup.rfind(L'\\') + 1));
+        EXPECT_EQ(NAMES_IN(folder.PATH()), names) << c.what;
+    }
+}
+
+// Windows reuses process IDs: what an earlier run left under this run's
+// scratch names (a failed run, a backup that could not be deleted) is
+// passed over, untouched, for the next names. Remove deletes the leftovers,
+// hidden files named like our shortcuts' temporaries and backups as this
+// version or the one before names them, and nothing else.
+TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), old_place));
+    wchar_t process[16] = {};
+    swprintf(process, 16, L"%lX", GetCurrentProcessId());
+    const std::u16string folder = U16(links);
+    const struct {
+        std::wstring path;
+        DWORD attributes;
+        bool ours;
+    } files[] = {
+        {W(SEND_TO_TEMPORARY_PATH(folder, U16(FULL))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_TEMPORARY_PATH(folder, U16(FOLDER))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_BACKUP_PATH(folder, U16(FULL))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_BACKUP_PATH(folder, U16(FULL), 2)), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, true},
+        // As the version before named them.
+        {LINK(FULL) + L".0x" + process + L".tmp", FILE_ATTRIBUTE_HIDDEN, true},
+        {LINK(FOLDER) + L".0x1F4.bak", FILE_ATTRIBUTE_HIDDEN, true},
+        // Not ours: in the menu, so the user's; another name; another shortcut's.
+        {LINK(FULL) + L".0x1F4-1.tmp", FILE_ATTRIBUTE_NORMAL, false},
+        {LINK(FULL) + L".keep.bak", FILE_ATTRIBUTE_HIDDEN, false},
+        {links + L"\\Other.lnk.0x1F4-1.tmp", FILE_ATTRIBUTE_HIDDEN, false},
+    };
+    std::set<std::wstring> not_ours;
+    for (const auto& f : files) {
+        ASSERT_TRUE(test::PUT_FILE_BYTES(f.path, "left over"));
+        ASSERT_TRUE(SetFileAttributesW(f.path.c_str(), f.attributes));
+        if (!f.ours) not_ours.insert(f.path.substr(f.path.rfind(L'\\') + 1));
+    }
+    std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
+    before.erase(FULL + L".lnk");
+
+    SEND_TO_REPORT report = REGISTER(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+              L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。");
+    EXPECT_POINT_TO(links, exe);
+    std::map<std::wstring, std::string> after = FOLDER_CONTENTS(links);
+    EXPECT_EQ(after.erase(FULL + L".lnk") + after.erase(FOLDER + L".lnk"), 2u);
+    EXPECT_EQ(after, before);
+
+    // One held open by another program cannot be deleted: it is named.
+    const std::wstring held_path = files[4].path;
+    HANDLE held = CreateFileW(held_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    report = REMOVE(exe, links);
+    CloseHandle(held);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。\r\n"
+              L"以前の登録で残っていた隠しファイルも削除しました。\r\n"
+              L"以前の登録で残っていた次の隠しファイルを削除できませんでした: " +
+                  held_path);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
+    std::set<std::wstring> left = not_ours;
+    left.insert(held_path.substr(held_path.rfind(L'\\') + 1));
+    EXPECT_EQ(NAMES_IN(links), left);
+
+    report = REMOVE(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに、削除するショートカットはありませんでした。\r\n"
+              L"以前の登録で残っていた隠しファイルも削除しました。");
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(NAMES_IN(links), not_ours);
 }
 
 // With TEMP or TMP at a drive's root (a RAM disk, "R:\"), every program on
