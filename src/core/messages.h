@@ -96,6 +96,10 @@ inline constexpr char16_t SEND_TO_NOT_REMOVED[] = u"を削除できませんで�
 // full path follows the second text.
 inline constexpr char16_t SEND_TO_LEFTOVERS_REMOVED[] = u"以前の登録で残っていた隠しファイルも削除しました。";
 inline constexpr char16_t SEND_TO_LEFTOVER_NOT_REMOVED[] = u"以前の登録で残っていた次の隠しファイルを削除できませんでした: ";
+// Either command, run elevated: on the second line, around the account's
+// name (DOMAIN\user) whose Send To folder it worked on.
+inline constexpr char16_t SEND_TO_ELEVATED_BEFORE[] = u"管理者として実行されているため、対象はアカウント「";
+inline constexpr char16_t SEND_TO_ELEVATED_AFTER[] = u"」の「送る」メニューです。";
 
 // About box.
 inline constexpr char16_t ABOUT_CAPTION_SUFFIX[] = u"について";  // after the title

@@ -259,4 +259,15 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
     return JOINED(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
 }
 
+SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account) {
+    if (account.empty()) return report;
+    std::u16string line = u"\r\n";
+    line += messages::SEND_TO_ELEVATED_BEFORE;
+    line += account;
+    line += messages::SEND_TO_ELEVATED_AFTER;
+    const std::size_t first_line_end = report.text.find(u"\r\n");
+    report.text.insert(first_line_end == std::u16string::npos ? report.text.size() : first_line_end, line);
+    return report;
+}
+
 }  // namespace kestrune

@@ -139,4 +139,10 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
                              const LEFTOVERS& leftovers = {});
 
+// `report` with a second line naming `account`, right under the line that
+// says what was done: the account whose Send To folder the command worked
+// on, when the process runs elevated, which may be an administrator's other
+// than the user's own. Empty: not elevated, and nothing is added.
+SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account);
+
 }  // namespace kestrune

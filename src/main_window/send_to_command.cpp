@@ -326,12 +326,13 @@ std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_vi
 
 SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
                                 std::u16string_view temporary_folder, const SendToCalls& calls) {
+    const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
     const std::u16string exe = LONG_PATH_FORM(exe_path);
     if (const char16_t* refusal = REGISTER_REFUSAL(exe, LONG_PATH_FORM(temporary_folder), SAME_FILE_NAME)) {
-        return REGISTER_REPORT({}, refusal);
+        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, refusal), account);
     }
     const ShellLinks links;
-    if (FAILED(links.STATE())) return REGISTER_REPORT({}, HRESULT_TEXT(links.STATE()));
+    if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE())), account);
     std::vector<LINK_WORK> work = FIND_LINKS(links, exe, folder);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
     for (LINK_WORK& w : work) {
@@ -343,12 +344,13 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
         // message says where.
         if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
     }
-    return REGISTER_REPORT(OUTCOMES(work));
+    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work)), account);
 }
 
-SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder) {
+SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls) {
+    const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
     const ShellLinks links;
-    if (FAILED(links.STATE())) return REMOVE_REPORT({}, HRESULT_TEXT(links.STATE()));
+    if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT({}, HRESULT_TEXT(links.STATE())), account);
     std::vector<LINK_WORK> work = FIND_LINKS(links, LONG_PATH_FORM(exe_path), folder);
     for (LINK_WORK& w : work) {
         if (REMOVE_ACTION(w.outcome.found) != LINK_ACTION::REMOVE) continue;
@@ -359,7 +361,7 @@ SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view 
         }
     }
     const LEFTOVERS leftovers = DELETE_LEFTOVERS(folder);
-    return REMOVE_REPORT(OUTCOMES(work), {}, leftovers);
+    return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT(OUTCOMES(work), {}, leftovers), account);
 }
 
 void SEND_TO_REGISTER(HWND owner) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/send_to.h"
+#include "platform/process_account.h"
 
 namespace kestrune {
 
@@ -24,9 +25,11 @@ void SEND_TO_REMOVE(HWND owner);
 // stand-in in its place.
 using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
 
-// The system calls of the commands that a test may replace: the renames.
+// The system calls of the commands that a test may replace: the renames,
+// and the token query that tells whether the process runs elevated.
 struct SendToCalls {
     MoveFileFn move_file = MoveFileExW;
+    GetTokenInformationFn token_information = GetTokenInformation;
 };
 
 // Makes each shortcut that is missing from `folder` and updates each one to
@@ -42,15 +45,15 @@ struct SendToCalls {
 // shortcut moved aside is renamed back: the user's own file, never a copy
 // of it. A rename or deletion that another program's open handle refuses is
 // tried again for about a second. A scratch name already taken is passed
-// over for the next.
+// over for the next. Run elevated, the message names the account.
 SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
                                 std::u16string_view temporary_folder, const SendToCalls& calls = {});
 
 // Deletes each of the two shortcuts in `folder` that points to a file named
 // like `exe_path` (in its long form), and every hidden scratch file an
 // earlier register left beside them; leaves any other file. Deletions are
-// tried again as register's are.
-SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder);
+// tried again as register's are; run elevated, the message names the account.
+SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls = {});
 
 // The names REGISTER_SEND_TO tries, in turn from attempt 1, for the shortcut
 // `name` written before it is moved into place, and for the shortcut it

@@ -393,5 +393,27 @@ TEST(RemoveReport, SaysWhatBecameOfAnEarlierRegistersLeftovers) {
     }
 }
 
+// Run elevated, either command names the account whose Send To folder it
+// changed, right under the line that says what was done; the style stays.
+TEST(ElevatedAccount, IsNamedUnderTheFirstLine) {
+    const std::u16string account_line =
+        u"管理者として実行されているため、対象はアカウント「PC\\管理者」の「送る」メニューです。";
+    const struct {
+        const char* what;
+        SEND_TO_REPORT report;
+        std::u16string account;
+        std::u16string text;
+    } cases[] = {
+        {"not elevated", {u"A\r\nB", EXCLAMATION}, u"", u"A\r\nB"},
+        {"one line", {u"A", INFORMATION}, u"PC\\管理者", u"A\r\n" + account_line},
+        {"several lines", {u"A\r\nB\r\nC", EXCLAMATION}, u"PC\\管理者", u"A\r\n" + account_line + u"\r\nB\r\nC"},
+    };
+    for (const auto& c : cases) {
+        const SEND_TO_REPORT report = WITH_ELEVATED_ACCOUNT(c.report, c.account);
+        EXPECT_EQ(report.text, c.text) << c.what << "\n" << TO_UTF8(report.text);
+        EXPECT_EQ(report.style, c.report.style) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune

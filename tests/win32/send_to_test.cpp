@@ -3,6 +3,8 @@
 // behind; the two items of the main window's system menu.
 #include <gtest/gtest.h>
 #include <objbase.h>
+#define SECURITY_WIN32
+#include <security.h>
 
 #include <memory>
 #include <set>
@@ -59,6 +61,26 @@ void AGE(const std::wstring& path) {
     SystemTimeToFileTime(&then, &written);
     EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &written));
     CloseHandle(file);
+}
+
+// A stand-in for GetTokenInformation: the token's elevation as the test
+// says, every other answer the real token's. Wine runs every program
+// elevated, and Windows as the user started the tests.
+enum class Elevation { NOT_ELEVATED, ELEVATED, UNKNOWN };
+Elevation ELEVATION = Elevation::NOT_ELEVATED;
+BOOL WINAPI TOKEN_AS_SAID(HANDLE token, TOKEN_INFORMATION_CLASS what, LPVOID buffer, DWORD size, PDWORD needed) {
+    if (what != TokenElevation) return GetTokenInformation(token, what, buffer, size, needed);
+    if (ELEVATION == Elevation::UNKNOWN) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    *needed = sizeof(TOKEN_ELEVATION);
+    if (size < sizeof(TOKEN_ELEVATION)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    static_cast<TOKEN_ELEVATION*>(buffer)->TokenIsElevated = ELEVATION == Elevation::ELEVATED;
+    return TRUE;
 }
 
 // A stand-in for MoveFileExW. It fails the moves listed in `failing`, as a
@@ -125,6 +147,7 @@ protected:
         temporary = scratch.PATH() + L"\\Temp";
         CreateDirectoryW(temporary.c_str(), nullptr);
         WATCH = &watch;
+        ELEVATION = Elevation::NOT_ELEVATED;
     }
     void TearDown() override {
         watch.LET_GO();
@@ -139,15 +162,16 @@ protected:
     static std::wstring LINK_IN(const std::wstring& folder, const std::wstring& name) {
         return folder + L"\\" + name + L".lnk";
     }
+    // The commands as the token says, ELEVATION.
     SEND_TO_REPORT REGISTER(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary));
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {MoveFileExW, TOKEN_AS_SAID});
     }
     // Registers with WATCHED_MOVE in MoveFileExW's place.
     SEND_TO_REPORT REGISTER_WATCHED(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {WATCHED_MOVE});
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {WATCHED_MOVE, TOKEN_AS_SAID});
     }
     SEND_TO_REPORT REMOVE(const std::wstring& program, const std::wstring& folder) {
-        return REMOVE_SEND_TO(U16(program), U16(folder));
+        return REMOVE_SEND_TO(U16(program), U16(folder), {MoveFileExW, TOKEN_AS_SAID});
     }
     // The names of the files in `folder`.
     static std::set<std::wstring> NAMES_IN(const std::wstring& folder) {
@@ -420,7 +444,8 @@ TEST_F(SendToTest, RegisterRefusesFromTheTemporaryFolderOrAPathTooLong) {
     ASSERT_EQ(REGISTER(moved, links).style, static_cast<unsigned>(MB_ICONINFORMATION));
     const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
     for (const auto& c : cases) {
-        const SEND_TO_REPORT report = REGISTER_SEND_TO(U16(c.program), U16(links), U16(c.temporary_folder));
+        const SEND_TO_REPORT report =
+            REGISTER_SEND_TO(U16(c.program), U16(links), U16(c.temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
         EXPECT_EQ(SAID(report), c.said) << c.what;
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION)) << c.what;
         EXPECT_EQ(FOLDER_CONTENTS(links), before) << c.what;
@@ -606,6 +631,37 @@ TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
     EXPECT_EQ(NAMES_IN(links), not_ours);
 }
 
+// Run elevated, perhaps by a standard user who typed an administrator's
+// password, the commands work on that account's Send To folder: both
+// messages name it, right under their first line. The token's answer comes
+// from a stand-in; the account's name from the real token.
+TEST_F(SendToTest, RunElevatedBothMessagesNameTheAccount) {
+    wchar_t account[512] = {};
+    ULONG length = 512;
+    ASSERT_TRUE(GetUserNameExW(NameSamCompatible, account, &length));
+    const std::wstring named = std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account +
+                               L"」の「送る」メニューです。";
+    const struct {
+        const char* what;
+        Elevation elevation;
+        std::wstring line;
+    } cases[] = {
+        {"not elevated", Elevation::NOT_ELEVATED, L""},
+        {"elevated", Elevation::ELEVATED, named},
+        {"the token cannot say", Elevation::UNKNOWN, L""},
+    };
+    for (const auto& c : cases) {
+        ELEVATION = c.elevation;
+        test::ScratchFolder folder;
+        EXPECT_EQ(SAID(REGISTER(exe, folder.PATH())),
+                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + c.line)
+            << c.what;
+        EXPECT_EQ(SAID(REMOVE(exe, folder.PATH())),
+                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。" + c.line)
+            << c.what;
+    }
+}
+
 // With TEMP or TMP at a drive's root (a RAM disk, "R:\"), every program on
 // that drive lies in the temporary folder: register refuses only a folder
 // that Windows empties, never a whole drive.
@@ -616,7 +672,8 @@ TEST_F(SendToTest, ATemporaryFolderAtADrivesRootRefusesNothing) {
     CharLowerW(lower.data());
     for (const std::wstring& temporary_folder : {root, lower, L"\\\\?\\" + root}) {
         test::ScratchFolder folder;
-        const SEND_TO_REPORT report = REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder));
+        const SEND_TO_REPORT report =
+            REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
         EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。")
             << testing::PrintToString(temporary_folder);
         EXPECT_POINT_TO(folder.PATH(), exe);
@@ -721,7 +778,8 @@ TEST_F(SystemMenuTest, SysCommandRunsTheItemsWhateverTheLowBitsAndPassesTheRestO
     test::DialogAnswerer box(test::PRESS_BUTTON(IDOK));
     SendMessageW(mf->WINDOW(), WM_SYSCOMMAND, ids::SEND_TO_REMOVE | 0x3, 0);
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, L"「送る」メニューに、削除するショートカットはありませんでした。");
+    EXPECT_EQ(box.text,
+              L"「送る」メニューに、削除するショートカットはありませんでした。" + test::ELEVATED_ACCOUNT_LINE());
     EXPECT_EQ(box.title, L"Kestrune");
     EXPECT_EQ(box.owner, mf->WINDOW());
     EXPECT_TRUE(box.has_icon);

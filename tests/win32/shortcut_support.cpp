@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 #include <shlobj.h>
+#define SECURITY_WIN32
+#include <security.h>
 
 #include <atomic>
 #include <cstdint>
@@ -220,6 +222,21 @@ FileHeldElsewhere::~FileHeldElsewhere() {
     if (!process_) return;
     WaitForSingleObject(process_, 10000);
     CloseHandle(process_);
+}
+
+std::wstring ELEVATED_ACCOUNT_LINE() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return L"<no token>";
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    const BOOL asked = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
+    CloseHandle(token);
+    if (!asked || !elevation.TokenIsElevated) return L"";
+    wchar_t account[512] = {};
+    ULONG length = 512;
+    if (!GetUserNameExW(NameSamCompatible, account, &length)) return L"<no account name>";
+    return std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account +
+           L"」の「送る」メニューです。";
 }
 
 }  // namespace kestrune::test

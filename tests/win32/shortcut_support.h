@@ -76,4 +76,9 @@ private:
     bool held_ = false;
 };
 
+// The line the Send To commands add under their first when this process
+// runs elevated, naming its account ("\r\n" first); empty when it does not.
+// Wine runs every program elevated.
+std::wstring ELEVATED_ACCOUNT_LINE();
+
 }  // namespace kestrune::test
