@@ -64,6 +64,10 @@ inline constexpr char16_t SEND_TO_MADE_AFTER[] = u"を登録しました。";
 inline constexpr char16_t SEND_TO_UPDATED_BEFORE[] = u"「送る」メニューの";
 inline constexpr char16_t SEND_TO_UPDATED_AFTER[] = u"を、このプログラムを指すように更新しました。";
 inline constexpr char16_t SEND_TO_NOTHING_REGISTERED[] = u"「送る」メニューには何も登録しませんでした。";
+// After a register that put a shortcut in place, on a line of its own, last.
+inline constexpr char16_t SEND_TO_WINDOWS_11[] =
+    u"Windows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 // After the name of an updated shortcut whose old file, moved aside, could
 // not be deleted; the file's full path follows.
 inline constexpr char16_t SEND_TO_OLD_NOT_DELETED[] =

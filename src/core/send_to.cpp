@@ -229,6 +229,8 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     }
     const bool left =
         ADD_LEFT_ALONE(lines, links, messages::SEND_TO_OTHER_NOT_CHANGED, messages::SEND_TO_UNREADABLE_NOT_CHANGED);
+    // Only a register that put a shortcut in place sends the user looking for it.
+    if (!failed && !(made.empty() && updated.empty())) lines.emplace_back(messages::SEND_TO_WINDOWS_11);
     return JOINED(lines, !failed && !left && !backup_kept);
 }
 

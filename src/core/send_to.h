@@ -130,7 +130,8 @@ struct LEFTOVERS {
 // went as asked, exclamation (48) when a step failed, a shortcut was left
 // alone or a file could not be deleted. `failure` is the system's reason
 // when the command could not begin at all (no Send To folder, no COM); then
-// `links` may be empty.
+// `links` may be empty. A register that made or updated a shortcut ends by
+// saying where Windows 11 keeps Send To.
 struct SEND_TO_REPORT {
     std::u16string text;
     unsigned style = 0;

@@ -199,6 +199,10 @@ const char16_t* const FULL = u"フルパスをコピー";
 const char16_t* const FOLDER = u"フォルダーをコピー";
 constexpr unsigned INFORMATION = 64;
 constexpr unsigned EXCLAMATION = 48;
+// The last line of a register that put a shortcut in place.
+const std::u16string WINDOWS_11 =
+    u"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 
 LINK_OUTCOME OUTCOME(const char16_t* name, LINK_FOUND found, LINK_RESULT result, std::u16string target = {},
                      std::u16string reason = {}, std::u16string backup = {}) {
@@ -229,13 +233,14 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
         {"both made",
          {OUTCOME(FULL, F::ABSENT, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
          u"",
-         u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。",
+         u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11,
          INFORMATION},
         {"one made, one updated",
          {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
          u"",
          u"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
-         u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。",
+         u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。" +
+             WINDOWS_11,
          INFORMATION},
         {"updated, the old file not deleted",
          {OUTCOME(FULL, F::OURS, R::DONE, u"", u"", uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.bak)"),
@@ -244,13 +249,15 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
          u"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、このプログラムを指すように更新しました。\r"
          u"\n"
          u"「フルパスをコピー」の更新前のショートカットを削除できませんでした。次の隠しファイルに残っています: "
-         u"C:\\SendTo\\フルパスをコピー.lnk.0x1F4-1.bak",
+         u"C:\\SendTo\\フルパスをコピー.lnk.0x1F4-1.bak" +
+             WINDOWS_11,
          EXCLAMATION},
         {"one left to another program",
          {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, uR"(C:\Tools\Other.exe)")},
          u"",
          u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
-         u"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: C:\\Tools\\Other.exe",
+         u"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: C:\\Tools\\Other.exe" +
+             WINDOWS_11,
          EXCLAMATION},
         {"both left",
          {OUTCOME(FULL, F::UNREADABLE, R::UNTOUCHED), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, u"D:\\x.exe")},

@@ -122,7 +122,9 @@ TEST(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemove
 
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
               L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
-                  test::ELEVATED_ACCOUNT_LINE());
+                  test::ELEVATED_ACCOUNT_LINE() +
+                  L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+                  L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。");
     EXPECT_TRUE(HAS_LOADED(program.ID(), L"shell32.dll"));
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
     const struct {

@@ -37,6 +37,11 @@ const std::wstring FOLDER = L"フォルダーをコピー";
 // A register or remove run's message as the user reads it.
 std::wstring SAID(const SEND_TO_REPORT& report) { return W(report.text); }
 
+// The last line of every register run that put a shortcut in place.
+const std::wstring WINDOWS_11 =
+    L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
+
 // The first line of every register run that changed nothing.
 const std::wstring NOT_REGISTERED =
     L"「送る」メニューに登録できませんでした。ショートカットは何も変更していません。\r\n";
@@ -226,7 +231,8 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     };
 
     SEND_TO_REPORT report = REGISTER(exe, send_to);
-    EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。");
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, exe);
     expect_added({FULL + L".lnk", FOLDER + L".lnk"}, "after register");
@@ -235,7 +241,8 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     report = REGISTER(moved, send_to);
     EXPECT_EQ(SAID(report),
               L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
-              L"このプログラムを指すように更新しました。");
+              L"このプログラムを指すように更新しました。" +
+                  WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, moved);
     expect_added({FULL + L".lnk", FOLDER + L".lnk"}, "after register again");
@@ -249,7 +256,7 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     EXPECT_EQ(SAID(report),
               L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
               L"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: " +
-                  other);
+                  other + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
     EXPECT_EQ(READ_SHORTCUT(LINK_IN(send_to, FULL))->target, exe);
     EXPECT_EQ(FILE_BYTES(LINK_IN(send_to, FOLDER)), users);
@@ -493,7 +500,8 @@ TEST_F(SendToTest, AMomentaryHoldByAnotherProgramIsWaitedOut) {
         const SEND_TO_REPORT report = REGISTER(exe, links);
         EXPECT_EQ(SAID(report),
                   L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
-                  L"このプログラムを指すように更新しました。");
+                  L"このプログラムを指すように更新しました。" +
+                      WINDOWS_11);
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     }
     EXPECT_POINT_TO(links, exe);
@@ -540,7 +548,7 @@ TEST_F(SendToTest, AnOldShortcutThatCannotBeDeletedStaysHiddenAndIsNamed) {
         EXPECT_POINT_TO(folder.PATH(), exe);
         std::set<std::wstring> names{FULL + L".lnk", FOLDER + L".lnk"};
         if (!c.held) {
-            EXPECT_EQ(SAID(report), registered) << c.what;
+            EXPECT_EQ(SAID(report), registered + WINDOWS_11) << c.what;
             EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION)) << c.what;
             EXPECT_EQ(NAMES_IN(folder.PATH()), names) << c.what;
             continue;
@@ -549,7 +557,7 @@ TEST_F(SendToTest, AnOldShortcutThatCannotBeDeletedStaysHiddenAndIsNamed) {
         EXPECT_EQ(SAID(report), registered +
                                     L"\r\n「フルパスをコピー」の更新前のショートカットを削除できませんでした。"
                                     L"次の隠しファイルに残っています: " +
-                                    backup)
+                                    backup + WINDOWS_11)
             << c.what;
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION)) << c.what;
         EXPECT_EQ(FILE_BYTES(backup), users) << c.what;
@@ -601,7 +609,8 @@ TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
     SEND_TO_REPORT report = REGISTER(exe, links);
     EXPECT_EQ(SAID(report),
               L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
-              L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。");
+              L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。" +
+                  WINDOWS_11);
     EXPECT_POINT_TO(links, exe);
     std::map<std::wstring, std::string> after = FOLDER_CONTENTS(links);
     EXPECT_EQ(after.erase(FULL + L".lnk") + after.erase(FOLDER + L".lnk"), 2u);
@@ -653,8 +662,9 @@ TEST_F(SendToTest, RunElevatedBothMessagesNameTheAccount) {
     for (const auto& c : cases) {
         ELEVATION = c.elevation;
         test::ScratchFolder folder;
-        EXPECT_EQ(SAID(REGISTER(exe, folder.PATH())),
-                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + c.line)
+        EXPECT_EQ(
+            SAID(REGISTER(exe, folder.PATH())),
+            L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + c.line + WINDOWS_11)
             << c.what;
         EXPECT_EQ(SAID(REMOVE(exe, folder.PATH())),
                   L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。" + c.line)
@@ -674,7 +684,8 @@ TEST_F(SendToTest, ATemporaryFolderAtADrivesRootRefusesNothing) {
         test::ScratchFolder folder;
         const SEND_TO_REPORT report =
             REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
-        EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。")
+        EXPECT_EQ(SAID(report),
+                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11)
             << testing::PrintToString(temporary_folder);
         EXPECT_POINT_TO(folder.PATH(), exe);
     }
