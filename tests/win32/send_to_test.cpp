@@ -1,11 +1,13 @@
 // The Send To commands in this process: the shortcuts they make, update,
-// leave and delete, read back through the shell; what a failed step leaves
-// behind; the two items of the main window's system menu.
+// leave and delete, read back through the shell; what a failed step, another
+// program's hold or an earlier run leaves behind; the account named when
+// elevated; the two items of the main window's system menu.
 #include <gtest/gtest.h>
 #include <objbase.h>
 #define SECURITY_WIN32
 #include <security.h>
 
+#include <cwchar>
 #include <memory>
 #include <set>
 #include <utility>
