@@ -64,6 +64,14 @@ inline constexpr char16_t SEND_TO_MADE_AFTER[] = u"を登録しました。";
 inline constexpr char16_t SEND_TO_UPDATED_BEFORE[] = u"「送る」メニューの";
 inline constexpr char16_t SEND_TO_UPDATED_AFTER[] = u"を、このプログラムを指すように更新しました。";
 inline constexpr char16_t SEND_TO_NOTHING_REGISTERED[] = u"「送る」メニューには何も登録しませんでした。";
+// After a register that put a shortcut in place, on a line of its own, last.
+inline constexpr char16_t SEND_TO_WINDOWS_11[] =
+    u"Windows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
+// After the name of an updated shortcut whose old file, moved aside, could
+// not be deleted; the file's full path follows.
+inline constexpr char16_t SEND_TO_OLD_NOT_DELETED[] =
+    u"の更新前のショートカットを削除できませんでした。次の隠しファイルに残っています: ";
 inline constexpr char16_t SEND_TO_OTHER_NOT_CHANGED[] = u"は別のプログラムを指しているため、変更しませんでした。リンク先: ";
 inline constexpr char16_t SEND_TO_UNREADABLE_NOT_CHANGED[] = u"はショートカットとして読み取れないため、変更しませんでした。";
 inline constexpr char16_t SEND_TO_REGISTER_FAILED[] = u"「送る」メニューに登録できませんでした。";
@@ -88,6 +96,14 @@ inline constexpr char16_t SEND_TO_OTHER_NOT_REMOVED[] = u"は別のプログラ�
 inline constexpr char16_t SEND_TO_UNREADABLE_NOT_REMOVED[] = u"はショートカットとして読み取れないため、削除しませんでした。";
 inline constexpr char16_t SEND_TO_REMOVE_FAILED[] = u"「送る」メニューから削除できませんでした。";
 inline constexpr char16_t SEND_TO_NOT_REMOVED[] = u"を削除できませんでした。";  // after the name; the reason follows
+// Remove also deletes the hidden scratch files an earlier register left; a
+// full path follows the second text.
+inline constexpr char16_t SEND_TO_LEFTOVERS_REMOVED[] = u"以前の登録で残っていた隠しファイルも削除しました。";
+inline constexpr char16_t SEND_TO_LEFTOVER_NOT_REMOVED[] = u"以前の登録で残っていた次の隠しファイルを削除できませんでした: ";
+// Either command, run elevated: on the second line, around the account's
+// name (DOMAIN\user) whose Send To folder it worked on.
+inline constexpr char16_t SEND_TO_ELEVATED_BEFORE[] = u"管理者として実行されているため、対象はアカウント「";
+inline constexpr char16_t SEND_TO_ELEVATED_AFTER[] = u"」の「送る」メニューです。";
 
 // The forms a copied path can take: check-mark items in the system menu,
 // after the Send To items. The system's own items use R, M, S, N, X and C,

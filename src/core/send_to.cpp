@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "number_text.h"
 #include "text.h"
 
 namespace kestrune {
@@ -52,6 +53,30 @@ bool ADD_LEFT_ALONE(std::vector<std::u16string>& lines, const std::vector<LINK_O
         any = true;
     }
     return any;
+}
+
+constexpr std::u16string_view SCRATCH_EXTENSIONS[] = {u".tmp", u".bak"};  // in SCRATCH's order
+
+bool IS_DECIMAL_DIGIT(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool IS_HEX_DIGIT(char16_t c) { return IS_DECIMAL_DIGIT(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
+
+// How many characters from the start of `text` satisfy `digit`, at most `limit`.
+std::size_t DIGITS(std::u16string_view text, bool (*digit)(char16_t), std::size_t limit) {
+    std::size_t count = 0;
+    while (count < text.size() && count < limit && digit(text[count])) ++count;
+    return count;
+}
+
+// A drive's root ("R:", "R:\") or a share's ("\\server\share\"): a whole volume.
+bool IS_ROOT(std::u16string_view folder) {
+    while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) folder.remove_suffix(1);
+    if (folder.size() == 2 && folder[1] == u':') return true;
+    if (folder.size() < 5 || folder.substr(0, 2) != u"\\\\") return false;
+    const std::u16string_view server_share = folder.substr(2);
+    const std::size_t separator = server_share.find_first_of(u"\\/");
+    return separator != std::u16string_view::npos && separator > 0 && separator + 1 < server_share.size() &&
+           server_share.find_first_of(u"\\/", separator + 1) == std::u16string_view::npos;
 }
 
 SEND_TO_REPORT JOINED(const std::vector<std::u16string>& lines, bool all_as_asked) {
@@ -109,9 +134,39 @@ bool IS_IN_FOLDER(std::u16string_view path, std::u16string_view folder, SAME_FIL
 
 const char16_t* REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
                                  SAME_FILE_NAME_FN same_file_name) {
-    if (IS_IN_FOLDER(exe_path, temporary_folder, same_file_name)) return messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
+    if (!IS_ROOT(temporary_folder) && IS_IN_FOLDER(exe_path, temporary_folder, same_file_name)) {
+        return messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
+    }
     if (exe_path.size() >= SEND_TO_PATH_LIMIT) return messages::SEND_TO_PATH_TOO_LONG;
     return nullptr;
+}
+
+std::u16string SEND_TO_SCRATCH_PATH(std::u16string_view folder, std::u16string_view name, std::uint32_t process,
+                                    unsigned attempt, SCRATCH kind) {
+    std::u16string path = SEND_TO_LINK_PATH(folder, name);
+    path += u".";
+    path += HEX_TEXT(process, 1);
+    path += u"-";
+    path += NUMBER_TO_TEXT(static_cast<float>(attempt));
+    path += SCRATCH_EXTENSIONS[static_cast<int>(kind)];
+    return path;
+}
+
+bool IS_SEND_TO_SCRATCH(std::u16string_view file_name, std::u16string_view name, SAME_FILE_NAME_FN same_file_name) {
+    const std::u16string prefix = std::u16string(name) + u".lnk.0x";
+    if (file_name.size() <= prefix.size() || !same_file_name(file_name.substr(0, prefix.size()), prefix)) return false;
+    std::u16string_view rest = file_name.substr(prefix.size());
+    // A process ID is 32 bits: at most 8 hexadecimal digits.
+    const std::size_t process = DIGITS(rest, IS_HEX_DIGIT, 8);
+    if (process == 0) return false;
+    rest.remove_prefix(process);
+    if (!rest.empty() && rest.front() == u'-') {
+        const std::size_t attempt = DIGITS(rest.substr(1), IS_DECIMAL_DIGIT, 10);
+        if (attempt == 0) return false;
+        rest.remove_prefix(1 + attempt);
+    }
+    return std::any_of(std::begin(SCRATCH_EXTENSIONS), std::end(SCRATCH_EXTENSIONS),
+                       [&](std::u16string_view extension) { return same_file_name(rest, extension); });
 }
 
 LINK_FOUND CLASSIFY_LINK(bool exists, const std::optional<std::u16string>& target, std::u16string_view exe_path,
@@ -141,6 +196,9 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     std::vector<std::u16string> lines;
     const bool not_undone = ANY(links, LINK_RESULT::NOT_UNDONE);
     const bool failed = !failure.empty() || not_undone || ANY(links, LINK_RESULT::REFUSED);
+    const std::u16string made = NAMES(links, REGISTER_ACTION, LINK_ACTION::MAKE, LINK_RESULT::DONE);
+    const std::u16string updated = NAMES(links, REGISTER_ACTION, LINK_ACTION::UPDATE, LINK_RESULT::DONE);
+    bool backup_kept = false;
     if (failed) {
         // Everything this run did was undone, unless a line below says otherwise.
         lines.push_back(std::u16string(messages::SEND_TO_REGISTER_FAILED) +
@@ -157,20 +215,27 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
             }
         }
     } else {
-        const std::u16string made = NAMES(links, REGISTER_ACTION, LINK_ACTION::MAKE, LINK_RESULT::DONE);
-        const std::u16string updated = NAMES(links, REGISTER_ACTION, LINK_ACTION::UPDATE, LINK_RESULT::DONE);
         if (!made.empty()) lines.push_back(messages::SEND_TO_MADE_BEFORE + made + messages::SEND_TO_MADE_AFTER);
         if (!updated.empty()) {
             lines.push_back(messages::SEND_TO_UPDATED_BEFORE + updated + messages::SEND_TO_UPDATED_AFTER);
         }
         if (made.empty() && updated.empty()) lines.emplace_back(messages::SEND_TO_NOTHING_REGISTERED);
+        // The old file of an updated shortcut that could not be deleted.
+        for (const LINK_OUTCOME& link : links) {
+            if (link.result != LINK_RESULT::DONE || link.backup.empty()) continue;
+            lines.push_back(QUOTED(link.name) + messages::SEND_TO_OLD_NOT_DELETED + link.backup);
+            backup_kept = true;
+        }
     }
     const bool left =
         ADD_LEFT_ALONE(lines, links, messages::SEND_TO_OTHER_NOT_CHANGED, messages::SEND_TO_UNREADABLE_NOT_CHANGED);
-    return JOINED(lines, !failed && !left);
+    // Only a register that put a shortcut in place sends the user looking for it.
+    if (!failed && !(made.empty() && updated.empty())) lines.emplace_back(messages::SEND_TO_WINDOWS_11);
+    return JOINED(lines, !failed && !left && !backup_kept);
 }
 
-SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure) {
+SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
+                             const LEFTOVERS& leftovers) {
     std::vector<std::u16string> lines;
     if (!failure.empty()) {
         lines.emplace_back(messages::SEND_TO_REMOVE_FAILED);
@@ -191,7 +256,20 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
         lines.emplace_back(rest.empty() ? messages::SEND_TO_NOTHING_TO_REMOVE : messages::SEND_TO_NOTHING_REMOVED);
     }
     lines.insert(lines.end(), rest.begin(), rest.end());
-    return JOINED(lines, failure.empty() && !refused && !left);
+    if (leftovers.deleted) lines.emplace_back(messages::SEND_TO_LEFTOVERS_REMOVED);
+    for (const std::u16string& kept : leftovers.kept) lines.push_back(messages::SEND_TO_LEFTOVER_NOT_REMOVED + kept);
+    return JOINED(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
+}
+
+SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account) {
+    if (account.empty()) return report;
+    std::u16string line = u"\r\n";
+    line += messages::SEND_TO_ELEVATED_BEFORE;
+    line += account;
+    line += messages::SEND_TO_ELEVATED_AFTER;
+    const std::size_t first_line_end = report.text.find(u"\r\n");
+    report.text.insert(first_line_end == std::u16string::npos ? report.text.size() : first_line_end, line);
+    return report;
 }
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,9 +57,32 @@ inline constexpr std::size_t SEND_TO_PATH_LIMIT = 260;
 // it may. Both paths in their long forms without "\\?\"; `temporary_folder`
 // is the user's (empty when unknown). An executable in it is a copy that
 // Windows deletes later, such as the one Explorer runs from inside a ZIP
-// file: shortcuts to it would soon point nowhere.
+// file: shortcuts to it would soon point nowhere. A temporary folder that is
+// a whole drive ("R:\", a RAM disk) or share says nothing of that: every
+// program on it would be refused.
 const char16_t* REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
                                  SAME_FILE_NAME_FN same_file_name);
+
+// The scratch files register keeps beside the shortcut `name` in `folder`:
+// the new shortcut, written under a temporary name before it is moved into
+// place, and the shortcut it replaces, moved aside to a backup name until
+// both new ones are in place. "`name`.lnk.0x<process ID>-<attempt>.tmp" and
+// ".bak", the process ID in hexadecimal, the attempt counted from 1. Beside
+// the shortcut, so that moving either way is a rename on one volume; not
+// named like a shortcut, so that nothing takes them for one; named for the
+// process, so that two runs at once keep apart; and for the attempt, since
+// Windows reuses process IDs: a name an earlier run left is passed over for
+// the next attempt's.
+enum class SCRATCH { TEMPORARY, BACKUP };
+std::u16string SEND_TO_SCRATCH_PATH(std::u16string_view folder, std::u16string_view name, std::uint32_t process,
+                                    unsigned attempt, SCRATCH kind);
+
+// How many names register tries for one scratch file before it gives up.
+inline constexpr unsigned SEND_TO_SCRATCH_ATTEMPTS = 16;
+
+// Whether `file_name` is named like a scratch file of the shortcut `name`,
+// as this version names them or as earlier ones did (without "-<attempt>").
+bool IS_SEND_TO_SCRATCH(std::u16string_view file_name, std::u16string_view name, SAME_FILE_NAME_FN same_file_name);
 
 // What stands under a shortcut's name in the Send To folder.
 enum class LINK_FOUND {
@@ -91,18 +115,35 @@ struct LINK_OUTCOME {
     std::u16string target;  // the existing shortcut's target, named when it is left alone
     LINK_RESULT result = LINK_RESULT::UNTOUCHED;
     std::u16string reason;  // the system's, for REFUSED and NOT_UNDONE
-    std::u16string backup;  // NOT_UNDONE: where the shortcut as it was before is kept, when it is
+    // Where the shortcut as it was before is kept: for NOT_UNDONE, when it
+    // is; for DONE, when it was replaced and its backup could not be deleted.
+    std::u16string backup;
+};
+
+// Remove's work on the hidden scratch files earlier registers left behind.
+struct LEFTOVERS {
+    bool deleted = false;              // one or more were deleted
+    std::vector<std::u16string> kept;  // the full paths of those that could not be
 };
 
 // The text of the one message box and its style: information (64) when all
-// went as asked, exclamation (48) when a step failed or a shortcut was left
-// alone. `failure` is the system's reason when the command could not begin
-// at all (no Send To folder, no COM); then `links` may be empty.
+// went as asked, exclamation (48) when a step failed, a shortcut was left
+// alone or a file could not be deleted. `failure` is the system's reason
+// when the command could not begin at all (no Send To folder, no COM); then
+// `links` may be empty. A register that made or updated a shortcut ends by
+// saying where Windows 11 keeps Send To.
 struct SEND_TO_REPORT {
     std::u16string text;
     unsigned style = 0;
 };
 SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {});
-SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {});
+SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
+                             const LEFTOVERS& leftovers = {});
+
+// `report` with a second line naming `account`, right under the line that
+// says what was done: the account whose Send To folder the command worked
+// on, when the process runs elevated, which may be an administrator's other
+// than the user's own. Empty: not elevated, and nothing is added.
+SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account);
 
 }  // namespace kestrune

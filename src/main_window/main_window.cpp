@@ -141,6 +141,7 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_GETMINMAXINFO: ON_GET_MIN_MAX_INFO(*reinterpret_cast<MINMAXINFO*>(lparam)); return 0;
         case WM_ACTIVATE: ON_ACTIVATE(LOWORD(wparam) != WA_INACTIVE); return 0;
         case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam)); return 0;
+        case WM_GETDPISCALEDSIZE: return ON_GET_DPI_SCALED_SIZE(LOWORD(wparam), reinterpret_cast<SIZE*>(lparam));
         case WM_SETTINGCHANGE: ON_SETTING_CHANGE(wparam); return 0;
         case WM_DROPFILES: ON_DROP_FILES(reinterpret_cast<HDROP>(wparam)); return 0;
         case WM_CLOSE: CLOSE(); return 0;
@@ -257,6 +258,29 @@ void MainWindow::ON_DPI_CHANGED(int dpi, const RECT* suggested) {
                  MulDiv(outer.bottom - outer.top, dpi, old_dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Windows 10 1703 and later ask before a move onto a monitor of another
+// scaling, and WM_DPICHANGED then brings a rectangle of the size answered.
+// Scaled linearly, the height is not the size rule's, which sets it again
+// after the move: the window jumps, or bounces between the monitors. The
+// answer is the design laid out at the new DPI in the message font of that
+// DPI, as wide as the user has it, scaled.
+BOOL MainWindow::ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const {
+    if (dpi <= 0 || !size || !text_) return FALSE;
+    RECT outer, client;
+    GetWindowRect(window_, &outer);
+    GetClientRect(window_, &client);
+    MF_FONT_MEASURES font;
+    const HFONT font_at_dpi = CREATE_UI_FONT(dpi);
+    font.line_height = LINE_HEIGHT(font_at_dpi);
+    DeleteObject(font_at_dpi);
+    font.text_frame = 2 * SYSTEM_METRIC(SM_CYEDGE, dpi);
+    const int width = MulDiv(size->cx - (outer.right - outer.left - client.right), dpi, dpi_);
+    const RECT framed =
+        OUTER_FOR_CLIENT({0, 0, width, MF_ARRANGE(dpi, font).client_height}, STYLE, EX_STYLE, true, dpi);
+    *size = {framed.right - framed.left, framed.bottom - framed.top};
+    return TRUE;
+}
+
 void MainWindow::ON_SETTING_CHANGE(WPARAM what) {
     // The user changed the text size or the fonts of Windows.
     if (what != SPI_SETNONCLIENTMETRICS) return;
@@ -309,19 +333,6 @@ void MainWindow::SET_TEXT1(const std::u16string& text) {
     } else {
         SetWindowTextW(text_, WIDE(text).c_str());
     }
-}
-
-void MainWindow::HOLD_TEXT1(bool hold) {
-    holding_text1_ = hold;
-    if (hold) {
-        held_drives_.emplace(drive_calls);
-        return;
-    }
-    held_drives_.reset();
-    if (!held_text1_) return;
-    const std::u16string text = std::move(*held_text1_);
-    held_text1_.reset();
-    SET_TEXT1(text);
 }
 
 void MainWindow::SET_LABEL(const char16_t* caption) { SetWindowTextW(label_, WIDE(caption).c_str()); }
@@ -423,13 +434,6 @@ bool MainWindow::COPY_TEXT(const std::u16string& text) {
     const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(window_, text, clipboard_calls);
     if (!copied) MSG_BOX(OWNER(), CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
     return static_cast<bool>(copied);
-}
-
-void MainWindow::DD_EXEC(const std::u16string& FN) {
-    if (FN.empty()) return;
-    std::optional<BatchDrives> own;
-    DriveLookup& drives = (held_drives_ ? *held_drives_ : own.emplace(drive_calls)).LOOKUP();
-    SET_TEXT1(DROP_TEXT(FN, forms, &drives));
 }
 
 void MainWindow::FIL() {

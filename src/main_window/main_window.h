@@ -82,6 +82,7 @@ private:
     void ON_SIZE(WPARAM kind);
     void ON_GET_MIN_MAX_INFO(MINMAXINFO& limits) const;
     void ON_DPI_CHANGED(int dpi, const RECT* suggested);  // null: the sender gave no rectangle
+    BOOL ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const;
     void ON_SETTING_CHANGE(WPARAM what);
     void ON_ACTIVATE(bool active);
     void ON_DROP_FILES(HDROP drop);

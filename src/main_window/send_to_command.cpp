@@ -34,6 +34,60 @@ bool SET_HIDDEN(const std::wstring& path, bool hidden) {
     return wanted == attributes || SetFileAttributesW(path.c_str(), wanted);
 }
 
+// Virus scanners, the search indexer and Explorer itself open a new file in
+// the Send To folder the moment it appears, often without delete sharing,
+// for a fraction of a second: a rename or deletion refused meanwhile
+// succeeds a moment later. Each is tried again in short sleeps for about a
+// second; the message tells only how it ended.
+constexpr ULONGLONG HOLD_WAIT_MS = 1000;
+constexpr DWORD HOLD_SLEEP_MS = 50;
+
+// Runs `step` until it succeeds, a refusal other than another program's
+// hold comes, or the time is up. False with the last reason in GetLastError.
+template <typename Step>
+bool WAITING_OUT_HOLDS(Step step) {
+    const ULONGLONG deadline = GetTickCount64() + HOLD_WAIT_MS;
+    for (;;) {
+        if (step()) return true;
+        const DWORD error = GetLastError();
+        const bool held =
+            error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+        if (!held || GetTickCount64() >= deadline) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(HOLD_SLEEP_MS);
+    }
+}
+
+bool MOVE_WAITING(MoveFileFn move_file, const std::wstring& from, const std::wstring& to, DWORD flags) {
+    return WAITING_OUT_HOLDS([&] { return move_file(from.c_str(), to.c_str(), flags) != FALSE; });
+}
+
+bool DELETE_WAITING(const std::wstring& path) {
+    return WAITING_OUT_HOLDS([&] { return DeleteFileW(path.c_str()) != FALSE; });
+}
+
+// Deletes a temporary or a backup; true when it is gone. Read-only is taken
+// away first, as DeleteFileW refuses it, and given back to a file that
+// stays; hidden is kept, so that a file that stays is no item of the menu.
+bool DELETE_SCRATCH(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (read_only) {
+        // FILE_ATTRIBUTE_NORMAL is valid only alone.
+        const DWORD writable = attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesW(path.c_str(), writable ? writable : FILE_ATTRIBUTE_NORMAL);
+    }
+    if (DELETE_WAITING(path)) return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+    if (read_only) SetFileAttributesW(path.c_str(), attributes);
+    return false;
+}
+
+bool NAME_TAKEN(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
+
 // One shortcut as a command works on it.
 struct LINK_WORK {
     const SEND_TO_LINK* link = nullptr;
@@ -76,6 +130,26 @@ bool REFUSED(LINK_WORK& work, std::u16string reason) {
     return false;
 }
 
+// Takes the first free temporary name for `work`'s shortcut by making an
+// empty file there: a name an earlier run left is not written over, since
+// it may hold that run's only copy of someone's shortcut. False, with the
+// reason in the outcome, when no name can be had.
+bool RESERVE_TEMPORARY(LINK_WORK& work, std::u16string_view folder) {
+    DWORD error = ERROR_SUCCESS;
+    for (unsigned attempt = 1; attempt <= SEND_TO_SCRATCH_ATTEMPTS; ++attempt) {
+        const std::wstring path = WIDE(SEND_TO_TEMPORARY_PATH(folder, work.link->name, attempt));
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            work.temporary = path;
+            return true;
+        }
+        error = GetLastError();
+        if (!NAME_TAKEN(error)) break;
+    }
+    return REFUSED(work, SYSTEM_ERROR_TEXT(error));
+}
+
 // Writes every shortcut to be made or updated under its temporary name.
 // False, with the reason in the shortcut's outcome, at the first that fails.
 bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, std::u16string_view exe_path,
@@ -89,7 +163,7 @@ bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, st
         if (action != LINK_ACTION::MAKE && action != LINK_ACTION::UPDATE) continue;
         fields.arguments = WIDE(w.link->arguments);
         fields.description = WIDE(w.link->description);
-        w.temporary = WIDE(SEND_TO_TEMPORARY_PATH(folder, w.link->name));
+        if (!RESERVE_TEMPORARY(w, folder)) return false;
         if (const HRESULT written = links.WRITE(w.temporary, fields); FAILED(written)) {
             return REFUSED(w, HRESULT_TEXT(written));
         }
@@ -112,10 +186,18 @@ bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, st
 // read-only one's among them.
 bool PLACE(LINK_WORK& work, std::u16string_view folder, MoveFileFn move_file) {
     if (REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE) {
-        const std::wstring backup = WIDE(SEND_TO_BACKUP_PATH(folder, work.link->name));
         // Never over a file of that name: only an earlier run can have left
-        // it, and it may be the only copy of someone's shortcut.
-        if (!move_file(work.path.c_str(), backup.c_str(), 0)) return REFUSED(work, SYSTEM_ERROR_TEXT(GetLastError()));
+        // it, and it may be the only copy of someone's shortcut. The next
+        // name is tried instead.
+        std::wstring backup;
+        for (unsigned attempt = 1; backup.empty(); ++attempt) {
+            const std::wstring name = WIDE(SEND_TO_BACKUP_PATH(folder, work.link->name, attempt));
+            if (MOVE_WAITING(move_file, work.path, name, 0)) {
+                backup = name;
+            } else if (const DWORD error = GetLastError(); !NAME_TAKEN(error) || attempt == SEND_TO_SCRATCH_ATTEMPTS) {
+                return REFUSED(work, SYSTEM_ERROR_TEXT(error));
+            }
+        }
         work.backup = backup;
         const DWORD attributes = GetFileAttributesW(backup.c_str());
         work.was_hidden = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
@@ -123,9 +205,7 @@ bool PLACE(LINK_WORK& work, std::u16string_view folder, MoveFileFn move_file) {
     }
     // Nothing is at the shortcut's name now: a file that came there since it
     // was looked at is someone else's, and is not replaced.
-    if (!move_file(work.temporary.c_str(), work.path.c_str(), 0)) {
-        return REFUSED(work, SYSTEM_ERROR_TEXT(GetLastError()));
-    }
+    if (!MOVE_WAITING(move_file, work.temporary, work.path, 0)) return REFUSED(work, SYSTEM_ERROR_TEXT(GetLastError()));
     work.temporary.clear();
     work.placed = true;
     // A hidden shortcut would be missing from the menu.
@@ -139,13 +219,13 @@ bool PLACE(LINK_WORK& work, std::u16string_view folder, MoveFileFn move_file) {
 void UNDO(LINK_WORK& work, MoveFileFn move_file) {
     DWORD error = ERROR_SUCCESS;
     if (!work.backup.empty()) {
-        if (!move_file(work.backup.c_str(), work.path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        if (!MOVE_WAITING(move_file, work.backup, work.path, MOVEFILE_REPLACE_EXISTING)) {
             error = GetLastError();
         } else {
             work.backup.clear();
             if (!SET_HIDDEN(work.path, work.was_hidden)) error = GetLastError();
         }
-    } else if (work.placed && !DeleteFileW(work.path.c_str())) {
+    } else if (work.placed && !DELETE_WAITING(work.path)) {
         error = GetLastError();
     }
     if (error == ERROR_SUCCESS) {
@@ -195,63 +275,83 @@ SEND_TO_REPORT IN_SEND_TO_FOLDER(LinksWork work, FailureReport report) {
     return work(exe_path, U16(folder));
 }
 
-// `folder`\`name`.lnk.<this process's ID in hexadecimal>.`extension`
-std::u16string BESIDE_LINK(std::u16string_view folder, std::u16string_view name, std::u16string_view extension) {
-    // Beside its place, so that moving it there or back is a rename on the
-    // same volume; not named like either shortcut, so that nothing takes it
-    // for one; and named for this process, so that two runs at once do not
-    // write into each other's.
-    return SEND_TO_LINK_PATH(folder, name) + u"." + HEX_TEXT(GetCurrentProcessId(), 1) + u"." +
-           std::u16string(extension);
+// Deletes the hidden files beside both shortcuts that are named like their
+// temporaries and backups, as a register left them when it failed, or could
+// not delete them, in this version or an earlier one. A file of such a name
+// that is not hidden is not taken for one: it is in the menu, so the user
+// put it there.
+LEFTOVERS DELETE_LEFTOVERS(std::u16string_view folder) {
+    LEFTOVERS leftovers;
+    for (const SEND_TO_LINK& link : SEND_TO_LINKS) {
+        const std::u16string link_path = SEND_TO_LINK_PATH(folder, link.name);
+        const std::wstring beside = WIDE(link_path.substr(0, link_path.size() - FILE_NAME_OF(link_path).size()));
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((WIDE(link_path) + L".*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        do {
+            const bool hidden_file =
+                (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_HIDDEN;
+            if (!hidden_file || !IS_SEND_TO_SCRATCH(U16(found.cFileName), link.name, SAME_FILE_NAME)) continue;
+            const std::wstring path = beside + found.cFileName;
+            if (DELETE_SCRATCH(path)) {
+                leftovers.deleted = true;
+            } else {
+                leftovers.kept.push_back(U16(path));
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    return leftovers;
 }
 
 }  // namespace
 
-std::u16string SEND_TO_TEMPORARY_PATH(std::u16string_view folder, std::u16string_view name) {
-    return BESIDE_LINK(folder, name, u"tmp");
+std::u16string SEND_TO_TEMPORARY_PATH(std::u16string_view folder, std::u16string_view name, unsigned attempt) {
+    return SEND_TO_SCRATCH_PATH(folder, name, GetCurrentProcessId(), attempt, SCRATCH::TEMPORARY);
 }
 
-std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_view name) {
-    return BESIDE_LINK(folder, name, u"bak");
+std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_view name, unsigned attempt) {
+    return SEND_TO_SCRATCH_PATH(folder, name, GetCurrentProcessId(), attempt, SCRATCH::BACKUP);
 }
 
 SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                std::u16string_view temporary_folder, MoveFileFn move_file) {
+                                std::u16string_view temporary_folder, const SendToCalls& calls) {
+    const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
     const std::u16string exe = LONG_PATH_FORM(exe_path);
     if (const char16_t* refusal = REGISTER_REFUSAL(exe, LONG_PATH_FORM(temporary_folder), SAME_FILE_NAME)) {
-        return REGISTER_REPORT({}, refusal);
+        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, refusal), account);
     }
     const ShellLinks links;
-    if (FAILED(links.STATE())) return REGISTER_REPORT({}, HRESULT_TEXT(links.STATE()));
+    if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE())), account);
     std::vector<LINK_WORK> work = FIND_LINKS(links, exe, folder);
-    const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, move_file);
-    for (const LINK_WORK& w : work) {
+    const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
+    for (LINK_WORK& w : work) {
         // A temporary is left only after a failure, or from a failed write.
-        if (!w.temporary.empty()) DeleteFileW(w.temporary.c_str());
+        if (!w.temporary.empty()) DELETE_SCRATCH(w.temporary);
         // Backups go only when both shortcuts are in place: after a failure,
         // one still here is a shortcut that could not be put back, the
-        // user's only copy. Read-only is cleared first: DeleteFileW refuses it.
-        if (in_place && !w.backup.empty()) {
-            SetFileAttributesW(w.backup.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileW(w.backup.c_str());
-        }
+        // user's only copy. One that will not go stays, hidden, and the
+        // message says where.
+        if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
     }
-    return REGISTER_REPORT(OUTCOMES(work));
+    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work)), account);
 }
 
-SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder) {
+SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls) {
+    const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
     const ShellLinks links;
-    if (FAILED(links.STATE())) return REMOVE_REPORT({}, HRESULT_TEXT(links.STATE()));
+    if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT({}, HRESULT_TEXT(links.STATE())), account);
     std::vector<LINK_WORK> work = FIND_LINKS(links, LONG_PATH_FORM(exe_path), folder);
     for (LINK_WORK& w : work) {
         if (REMOVE_ACTION(w.outcome.found) != LINK_ACTION::REMOVE) continue;
-        if (DeleteFileW(w.path.c_str())) {
+        if (DELETE_WAITING(w.path)) {
             w.outcome.result = LINK_RESULT::DONE;
         } else {
             REFUSED(w, SYSTEM_ERROR_TEXT(GetLastError()));
         }
     }
-    return REMOVE_REPORT(OUTCOMES(work));
+    const LEFTOVERS leftovers = DELETE_LEFTOVERS(folder);
+    return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT(OUTCOMES(work), {}, leftovers), account);
 }
 
 void SEND_TO_REGISTER(HWND owner) {
@@ -264,7 +364,11 @@ void SEND_TO_REGISTER(HWND owner) {
 }
 
 void SEND_TO_REMOVE(HWND owner) {
-    const SEND_TO_REPORT report = IN_SEND_TO_FOLDER(REMOVE_SEND_TO, REMOVE_REPORT);
+    const SEND_TO_REPORT report = IN_SEND_TO_FOLDER(
+        [](std::u16string_view exe_path, std::u16string_view folder) { return REMOVE_SEND_TO(exe_path, folder); },
+        [](const std::vector<LINK_OUTCOME>& links, std::u16string_view failure) {
+            return REMOVE_REPORT(links, failure);
+        });
     MSG_BOX(owner, report.text, report.style);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/send_to.h"
+#include "platform/process_account.h"
 
 namespace kestrune {
 
@@ -21,28 +22,41 @@ void SEND_TO_REMOVE(HWND owner);
 // stand-in in its place.
 using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
 
+// The system calls of the commands that a test may replace: the renames,
+// and the token query that tells whether the process runs elevated.
+struct SendToCalls {
+    MoveFileFn move_file = MoveFileExW;
+    GetTokenInformationFn token_information = GetTokenInformation;
+};
+
 // Makes each shortcut that is missing from `folder` and updates each one to
 // a file named like `exe_path`, to point at `exe_path`; leaves any other.
 // `exe_path` and `temporary_folder` (the user's, as GetTempPathW gives it)
 // are taken in their long forms without "\\?\"; nothing is done when the
-// executable lies in the temporary folder or its path is too long for a
-// shortcut. Both shortcuts are written under temporary names first, hidden,
-// and moved into place only when both are written; an updated shortcut's
-// own file is first renamed aside to its backup name, hidden, and deleted
-// only once both are in place. When a step fails, the temporaries and
-// whatever this run made are deleted, and each shortcut moved aside is
-// renamed back: the user's own file, never a copy of it.
+// executable lies in the temporary folder (unless that is a drive's root)
+// or its path is too long for a shortcut. Both shortcuts are written under
+// temporary names first, hidden, and moved into place only when both are
+// written; an updated shortcut's own file is first renamed aside to its
+// backup name, hidden, and deleted only once both are in place. When a step
+// fails, the temporaries and whatever this run made are deleted, and each
+// shortcut moved aside is renamed back: the user's own file, never a copy
+// of it. A rename or deletion that another program's open handle refuses is
+// tried again for about a second. A scratch name already taken is passed
+// over for the next. Run elevated, the message names the account.
 SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                std::u16string_view temporary_folder, MoveFileFn move_file = MoveFileExW);
+                                std::u16string_view temporary_folder, const SendToCalls& calls = {});
 
 // Deletes each of the two shortcuts in `folder` that points to a file named
-// like `exe_path` (in its long form); leaves any other.
-SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder);
+// like `exe_path` (in its long form), and every hidden scratch file an
+// earlier register left beside them; leaves any other file. Deletions are
+// tried again as register's are; run elevated, the message names the account.
+SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls = {});
 
-// Where REGISTER_SEND_TO writes the shortcut `name` before moving it into
-// place, and where it keeps the shortcut it replaces until both are in
-// place: beside it, named for this process.
-std::u16string SEND_TO_TEMPORARY_PATH(std::u16string_view folder, std::u16string_view name);
-std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_view name);
+// The names REGISTER_SEND_TO tries, in turn from attempt 1, for the shortcut
+// `name` written before it is moved into place, and for the shortcut it
+// replaces until both are in place: beside it, named for this process and
+// the attempt.
+std::u16string SEND_TO_TEMPORARY_PATH(std::u16string_view folder, std::u16string_view name, unsigned attempt = 1);
+std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_view name, unsigned attempt = 1);
 
 }  // namespace kestrune

@@ -62,7 +62,8 @@ TEST(SendToPaths, WithoutLongPathPrefix) {
 }
 
 // Which executable may register: none in the user's temporary folder (whole
-// folder names, any case), none whose path a shortcut cannot hold.
+// folder names, any case) unless that folder is a whole drive or share, none
+// whose path a shortcut cannot hold.
 TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
     const char16_t* const TEMPORARY = messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
     const char16_t* const TOO_LONG = messages::SEND_TO_PATH_TOO_LONG;
@@ -86,8 +87,13 @@ TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
         {"right in the temporary folder", temp + uR"(\KESTRUNE.EXE)", temp, TEMPORARY},
         {"a folder whose name begins alike", temp + uR"(2\KESTRUNE.EXE)", temp, nullptr},
         {"beside the temporary folder", uR"(C:\Users\a\AppData\Local\KESTRUNE.EXE)", temp, nullptr},
-        {"the temporary folder a drive's root", uR"(D:\Tools\KESTRUNE.EXE)", uR"(D:\)", TEMPORARY},
+        {"the temporary folder a drive's root (a RAM disk)", uR"(R:\Tools\KESTRUNE.EXE)", uR"(R:\)", nullptr},
+        {"the temporary folder a drive's root, written without its \\", uR"(r:\KESTRUNE.EXE)", u"R:", nullptr},
+        {"a folder right under a drive's root", uR"(R:\Temp\KESTRUNE.EXE)", uR"(R:\Temp\)", TEMPORARY},
         {"on a server", uR"(\\server\share\Temp\KESTRUNE.EXE)", uR"(\\server\share\Temp\)", TEMPORARY},
+        {"the temporary folder a share's root", uR"(\\server\share\Tools\KESTRUNE.EXE)", uR"(\\server\share\)",
+         nullptr},
+        {"a drive's root and too long", uR"(R:\)" + exe_of_length(260).substr(3), uR"(R:\)", TOO_LONG},
         {"the temporary folder unknown", in_zip, u"", nullptr},
         {"259 characters", exe_of_length(259), temp, nullptr},
         {"260 characters", exe_of_length(260), temp, TOO_LONG},
@@ -97,6 +103,53 @@ TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
         const char16_t* refusal = REGISTER_REFUSAL(c.exe, c.temporary_folder, SAME_UPPER);
         EXPECT_EQ(refusal ? std::u16string(refusal) : u"<none>", c.refusal ? std::u16string(c.refusal) : u"<none>")
             << c.what;
+    }
+}
+
+// The scratch files beside each shortcut, named for the process and the
+// attempt; remove knows them, and no other file, by their names.
+TEST(SendToScratch, NamesForEachAttemptAndTheNamesRemoveKnows) {
+    EXPECT_EQ(SEND_TO_SCRATCH_PATH(uR"(C:\SendTo)", u"フルパスをコピー", 0x1F4, 1, SCRATCH::TEMPORARY),
+              uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.tmp)");
+    EXPECT_EQ(SEND_TO_SCRATCH_PATH(uR"(C:\SendTo\)", u"フォルダーをコピー", 0xFFFFFFFF, 16, SCRATCH::BACKUP),
+              uR"(C:\SendTo\フォルダーをコピー.lnk.0xFFFFFFFF-16.bak)");
+    const struct {
+        const char16_t* file_name;
+        bool scratch;
+    } cases[] = {
+        {u"フルパスをコピー.lnk.0x1F4-1.tmp", true},
+        {u"フルパスをコピー.lnk.0x1F4-16.bak", true},
+        {u"フルパスをコピー.lnk.0xFFFFFFFF-4294967295.bak", true},
+        {u"フルパスをコピー.LNK.0X1f4-2.TMP", true},
+        // As the version before named them, for the process alone.
+        {u"フルパスをコピー.lnk.0x1F4.tmp", true},
+        {u"フルパスをコピー.lnk.0x1F4.bak", true},
+        // Not ours.
+        {u"フルパスをコピー.lnk", false},
+        {u"フォルダーをコピー.lnk.0x1F4-1.tmp", false},  // the other shortcut's: not this one's
+        {u"xフルパスをコピー.lnk.0x1F4-1.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-1.tmp.lnk", false},
+        {u"フルパスをコピー.lnk.0x1F4-1.old", false},
+        {u"フルパスをコピー.lnk.0x1F4-1", false},
+        {u"フルパスをコピー.lnk.0x-1.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-1x.tmp", false},
+        {u"フルパスをコピー.lnk.0x123456789-1.tmp", false},
+        {u"フルパスをコピー.lnk.0x1F4-12345678901.tmp", false},
+        {u"フルパスをコピー.lnk.1F4.tmp", false},
+        {u"フルパスをコピー.lnk.0xG1.tmp", false},
+        {u"フルパスをコピー.lnk.0x", false},
+        {u"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IS_SEND_TO_SCRATCH(c.file_name, u"フルパスをコピー", SAME_UPPER), c.scratch) << TO_UTF8(c.file_name);
+    }
+    // Every name register makes is one remove knows.
+    for (const SCRATCH kind : {SCRATCH::TEMPORARY, SCRATCH::BACKUP}) {
+        for (unsigned attempt = 1; attempt <= SEND_TO_SCRATCH_ATTEMPTS; ++attempt) {
+            const std::u16string path = SEND_TO_SCRATCH_PATH(u"D:\\", u"フォルダーをコピー", 0x2A, attempt, kind);
+            EXPECT_TRUE(IS_SEND_TO_SCRATCH(FILE_NAME_OF(path), u"フォルダーをコピー", SAME_UPPER)) << TO_UTF8(path);
+        }
     }
 }
 
@@ -146,6 +199,10 @@ const char16_t* const FULL = u"フルパスをコピー";
 const char16_t* const FOLDER = u"フォルダーをコピー";
 constexpr unsigned INFORMATION = 64;
 constexpr unsigned EXCLAMATION = 48;
+// The last line of a register that put a shortcut in place.
+const std::u16string WINDOWS_11 =
+    u"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 
 LINK_OUTCOME OUTCOME(const char16_t* name, LINK_FOUND found, LINK_RESULT result, std::u16string target = {},
                      std::u16string reason = {}, std::u16string backup = {}) {
@@ -160,9 +217,8 @@ struct ReportCase {
     unsigned style;
 };
 
-template <std::size_t N>
-void EXPECT_REPORTS(SEND_TO_REPORT (*report_of)(const std::vector<LINK_OUTCOME>&, std::u16string_view),
-                    const ReportCase (&cases)[N]) {
+template <typename ReportOf, std::size_t N>
+void EXPECT_REPORTS(ReportOf report_of, const ReportCase (&cases)[N]) {
     for (const ReportCase& c : cases) {
         const SEND_TO_REPORT report = report_of(c.links, c.failure);
         EXPECT_EQ(report.text, c.text) << c.what << "\n" << TO_UTF8(report.text);
@@ -177,19 +233,31 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
         {"both made",
          {OUTCOME(FULL, F::ABSENT, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
          u"",
-         u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。",
+         u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11,
          INFORMATION},
         {"one made, one updated",
          {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
          u"",
          u"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
-         u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。",
+         u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。" +
+             WINDOWS_11,
          INFORMATION},
+        {"updated, the old file not deleted",
+         {OUTCOME(FULL, F::OURS, R::DONE, u"", u"", uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.bak)"),
+          OUTCOME(FOLDER, F::OURS, R::DONE)},
+         u"",
+         u"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、このプログラムを指すように更新しました。\r"
+         u"\n"
+         u"「フルパスをコピー」の更新前のショートカットを削除できませんでした。次の隠しファイルに残っています: "
+         u"C:\\SendTo\\フルパスをコピー.lnk.0x1F4-1.bak" +
+             WINDOWS_11,
+         EXCLAMATION},
         {"one left to another program",
          {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, uR"(C:\Tools\Other.exe)")},
          u"",
          u"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
-         u"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: C:\\Tools\\Other.exe",
+         u"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: C:\\Tools\\Other.exe" +
+             WINDOWS_11,
          EXCLAMATION},
         {"both left",
          {OUTCOME(FULL, F::UNREADABLE, R::UNTOUCHED), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, u"D:\\x.exe")},
@@ -237,7 +305,7 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
          u"指定されたパスが見つかりません。",
          EXCLAMATION},
     };
-    EXPECT_REPORTS(REGISTER_REPORT, cases);
+    EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure); }, cases);
 }
 
 TEST(RemoveReport, SaysWhatWasRemovedOrWhyNot) {
@@ -289,7 +357,69 @@ TEST(RemoveReport, SaysWhatWasRemovedOrWhyNot) {
          u"「送る」メニューから削除できませんでした。\r\nエラー コード: 0x80004005",
          EXCLAMATION},
     };
-    EXPECT_REPORTS(REMOVE_REPORT, cases);
+    EXPECT_REPORTS([](const auto& links, auto failure) { return REMOVE_REPORT(links, failure); }, cases);
+}
+
+// The hidden scratch files an earlier register left: those deleted are
+// mentioned, each that could not be is named and makes it a warning.
+TEST(RemoveReport, SaysWhatBecameOfAnEarlierRegistersLeftovers) {
+    using F = LINK_FOUND;
+    using R = LINK_RESULT;
+    const std::u16string kept = uR"(C:\SendTo\フルパスをコピー.lnk.0x1F4-1.bak)";
+    const struct {
+        const char* what;
+        std::vector<LINK_OUTCOME> links;
+        LEFTOVERS leftovers;
+        std::u16string text;
+        unsigned style;
+    } cases[] = {
+        {"both removed, leftovers too",
+         {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::OURS, R::DONE)},
+         {true, {}},
+         u"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。\r\n"
+         u"以前の登録で残っていた隠しファイルも削除しました。",
+         INFORMATION},
+        {"only leftovers there",
+         {OUTCOME(FULL, F::ABSENT, R::UNTOUCHED), OUTCOME(FOLDER, F::ABSENT, R::UNTOUCHED)},
+         {true, {}},
+         u"「送る」メニューに、削除するショートカットはありませんでした。\r\n"
+         u"以前の登録で残っていた隠しファイルも削除しました。",
+         INFORMATION},
+        {"a leftover that could not be deleted",
+         {OUTCOME(FULL, F::OURS, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::UNTOUCHED)},
+         {false, {kept}},
+         u"「送る」メニューから「フルパスをコピー」を削除しました。\r\n"
+         u"以前の登録で残っていた次の隠しファイルを削除できませんでした: " +
+             kept,
+         EXCLAMATION},
+    };
+    for (const auto& c : cases) {
+        const SEND_TO_REPORT report = REMOVE_REPORT(c.links, u"", c.leftovers);
+        EXPECT_EQ(report.text, c.text) << c.what << "\n" << TO_UTF8(report.text);
+        EXPECT_EQ(report.style, c.style) << c.what;
+    }
+}
+
+// Run elevated, either command names the account whose Send To folder it
+// changed, right under the line that says what was done; the style stays.
+TEST(ElevatedAccount, IsNamedUnderTheFirstLine) {
+    const std::u16string account_line =
+        u"管理者として実行されているため、対象はアカウント「PC\\管理者」の「送る」メニューです。";
+    const struct {
+        const char* what;
+        SEND_TO_REPORT report;
+        std::u16string account;
+        std::u16string text;
+    } cases[] = {
+        {"not elevated", {u"A\r\nB", EXCLAMATION}, u"", u"A\r\nB"},
+        {"one line", {u"A", INFORMATION}, u"PC\\管理者", u"A\r\n" + account_line},
+        {"several lines", {u"A\r\nB\r\nC", EXCLAMATION}, u"PC\\管理者", u"A\r\n" + account_line + u"\r\nB\r\nC"},
+    };
+    for (const auto& c : cases) {
+        const SEND_TO_REPORT report = WITH_ELEVATED_ACCOUNT(c.report, c.account);
+        EXPECT_EQ(report.text, c.text) << c.what << "\n" << TO_UTF8(report.text);
+        EXPECT_EQ(report.style, c.report.style) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Send To as a user sets it up and uses it: the item chosen from the system
 // menu with the keyboard (Alt+Space, then its access key), the shortcut run
-// as Explorer runs it, the clipboard read afterwards.
+// as Explorer runs it, the clipboard read afterwards. The program runs with
+// the test's token: elevated, as under Wine, its messages name the account.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -31,7 +32,8 @@ std::wstring MESSAGE_AFTER_CHOOSING(KestruneProcess& program, HWND window, WORD 
 void REMOVE_BOTH_THEN_CLOSE(KestruneProcess& program, HWND window, const std::wstring& full,
                             const std::wstring& folder) {
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'U'),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。");
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。" +
+                  test::ELEVATED_ACCOUNT_LINE());
     EXPECT_EQ(GetFileAttributesW(full.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES);
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -77,7 +79,10 @@ TEST(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemove
     EXPECT_FALSE(HAS_LOADED(program.ID(), L"shell32.dll"));
 
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。");
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
+                  test::ELEVATED_ACCOUNT_LINE() +
+                  L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+                  L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。");
     EXPECT_TRUE(HAS_LOADED(program.ID(), L"shell32.dll"));
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
     const struct {
@@ -126,9 +131,10 @@ TEST(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWorks)
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューに登録できませんでした。ショートカットは何も変更していません。\r\n"
-              L"KESTRUNE.EXE が一時フォルダーから実行されています（ZIP ファイルの中から開いたときなど）。"
-              L"ZIP を展開したフォルダーの KESTRUNE.EXE から登録してください。");
+              L"「送る」メニューに登録できませんでした。ショートカットは何も変更していません。" +
+                  test::ELEVATED_ACCOUNT_LINE() +
+                  L"\r\nKESTRUNE.EXE が一時フォルダーから実行されています（ZIP ファイルの中から開いたときなど）。"
+                  L"ZIP を展開したフォルダーの KESTRUNE.EXE から登録してください。");
     EXPECT_EQ(test::FOLDER_CONTENTS(send_to), before);
 
     REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);

@@ -3,10 +3,9 @@
 // order screen readers read, a file dialog that refuses or fails, a window
 // that cannot be made, an elevated program's message filter and an old
 // Windows loader.
+#include <cderr.h>
 #include <gtest/gtest.h>
 #include <windowsx.h>
-
-#include <cderr.h>
 
 #include <climits>
 #include <cmath>
@@ -163,7 +162,8 @@ TEST_F(FontFit, TheTextBoxShowsWholeLinesOfWindowsUserInterfaceFonts) {
         double points;
     } fonts[] = {{L"Noto Sans", 9}, {L"Noto Sans", 13.5}, {L"Noto Sans CJK JP", 9}, {L"Noto Sans CJK JP", 13.5}};
     for (const auto& f : fonts) {
-        SCOPED_TRACE(testing::Message() << std::string(f.face, f.face + std::wcslen(f.face)) << " " << f.points << " pt");
+        SCOPED_TRACE(testing::Message() << std::string(f.face, f.face + std::wcslen(f.face)) << " " << f.points
+                                        << " pt");
         MessageFont font(f.face, f.points);
         CREATE_AND_SHOW();
         EXPECT_TRUE(HAS_FACE(mf->Text1(), f.face));
@@ -208,6 +208,60 @@ TEST_F(FontFit, FollowsAMoveToAMonitorOfAnotherScaling) {
     EXPECT_EQ(message.lfHeight, -std::lround(9.0 * dpi / 72));
     EXPECT_FONT_FITS(*mf);
     EXPECT_EQ(CHILD_RECT(mf->Label1_0()).left, TWIPS_TO_PIXELS(60, dpi));
+}
+
+// Windows 10 1703 and later ask a window, before it crosses onto a monitor
+// of another scaling, what size it takes there (WM_GETDPISCALEDSIZE), and
+// WM_DPICHANGED then brings a rectangle of that size. Wine asks nothing, so
+// the question is sent directly. The answer leaves the window, in the frame
+// and menu bar of the new DPI, the client area the size rule gives it there,
+// so that it does not jump once moved, and its width, scaled.
+TEST_F(FontFit, AnswersTheSizeItTakesOnAMonitorOfAnotherScaling) {
+    const int system = SYSTEM_DPI();
+    const struct {
+        const char* what;
+        int dpi;
+        int wider;            // pixels the user dragged the window wider
+        const wchar_t* face;  // the message font, at `points`
+        double points;
+    } cases[] = {
+        {"150 %", system * 3 / 2, 0, L"Noto Sans", 9},
+        {"200 %", system * 2, 0, L"Noto Sans", 9},
+        {"two thirds", system * 2 / 3, 0, L"Noto Sans", 9},
+        {"the same DPI", system, 0, L"Noto Sans", 9},
+        {"dragged wider, 150 %", system * 3 / 2, 150, L"Noto Sans", 9},
+        {"a larger text, 150 %", system * 3 / 2, 0, L"Noto Sans CJK JP", 13.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageFont font(c.face, c.points);
+        CREATE_AND_SHOW();
+        HWND window = mf->WINDOW();
+        RECT outer;
+        GetWindowRect(window, &outer);
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + c.wider, outer.bottom - outer.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PUMP_MESSAGES();
+        GetWindowRect(window, &outer);
+        const int client_width = test::CLIENT_RECT(window).right;
+
+        SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+        ASSERT_TRUE(SendMessageW(window, WM_GETDPISCALEDSIZE, c.dpi, reinterpret_cast<LPARAM>(&size)));
+        const RECT frame = OUTER_FOR_CLIENT(RECT{0, 0, 0, 0}, GetWindowLongW(window, GWL_STYLE),
+                                            GetWindowLongW(window, GWL_EXSTYLE), true, c.dpi);
+        const SIZE client{size.cx - (frame.right - frame.left), size.cy - (frame.bottom - frame.top)};
+        EXPECT_EQ(client.cx, MulDiv(client_width, c.dpi, system));
+
+        RECT suggested{outer.left, outer.top, outer.left + size.cx, outer.top + size.cy};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&suggested));
+        PUMP_MESSAGES(50);
+        EXPECT_EQ(test::CLIENT_RECT(window).bottom, client.cy);
+        EXPECT_FONT_FITS(*mf);
+        mf.reset();
+    }
+    // No size to write to: nothing answered, nothing broken.
+    CREATE_AND_SHOW();
+    EXPECT_FALSE(SendMessageW(mf->WINDOW(), WM_GETDPISCALEDSIZE, system * 2, 0));
 }
 
 // Stand-ins for the check box's answer to BCM_GETIDEALSIZE. Windows
@@ -843,8 +897,8 @@ LRESULT CALLBACK SUBCLASS_THE_BOX(int code, WPARAM wparam, LPARAM lparam) {
     if (code == HCBT_CREATEWND) {
         const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;
         if (!IS_INTRESOURCE(create->lpszClass) && lstrcmpW(create->lpszClass, about_ids::WINDOW_CLASS) == 0) {
-            BOX_PROC = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-                reinterpret_cast<HWND>(wparam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TELL_EVERY_CROSSING)));
+            BOX_PROC = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(reinterpret_cast<HWND>(wparam), GWLP_WNDPROC,
+                                                                   reinterpret_cast<LONG_PTR>(TELL_EVERY_CROSSING)));
         }
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
@@ -881,9 +935,9 @@ TEST(AboutBoxCentring, EndsWhenEachCentringCrossesBackToTheOtherScaling) {
     // is exhausted), and wherever it ended, it is laid out at that DPI.
     EXPECT_LE(BOX_TOLD_TIMES, 8);
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(GetDlgItem(about.WINDOW(), about_ids::COMMAND1_1), WM_GETFONT,
-                                                      0, 0)),
-               sizeof font, &font);
+    GetObjectW(
+        reinterpret_cast<HGDIOBJ>(SendMessageW(GetDlgItem(about.WINDOW(), about_ids::COMMAND1_1), WM_GETFONT, 0, 0)),
+        sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -std::lround(9.75 * about.DPI() / 72));
 }
 

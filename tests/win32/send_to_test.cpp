@@ -1,9 +1,13 @@
 // The Send To commands in this process: the shortcuts they make, update,
-// leave and delete, read back through the shell; what a failed step leaves
-// behind.
+// leave and delete, read back through the shell; what a failed step, another
+// program's hold or an earlier run leaves behind; the account named when
+// elevated.
 #include <gtest/gtest.h>
 #include <objbase.h>
+#define SECURITY_WIN32
+#include <security.h>
 
+#include <cwchar>
 #include <memory>
 #include <set>
 #include <utility>
@@ -35,6 +39,11 @@ const std::wstring FOLDER = L"フォルダーをコピー";
 // A register or remove run's message as the user reads it.
 std::wstring SAID(const SEND_TO_REPORT& report) { return W(report.text); }
 
+// The last line of every register run that put a shortcut in place.
+const std::wstring WINDOWS_11 =
+    L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
+
 // The first line of every register run that changed nothing.
 const std::wstring NOT_REGISTERED =
     L"「送る」メニューに登録できませんでした。ショートカットは何も変更していません。\r\n";
@@ -61,16 +70,44 @@ void AGE(const std::wstring& path) {
     CloseHandle(file);
 }
 
+// A stand-in for GetTokenInformation: the token's elevation as the test
+// says, every other answer the real token's. Wine runs every program
+// elevated, and Windows as the user started the tests.
+enum class Elevation { NOT_ELEVATED, ELEVATED, UNKNOWN };
+Elevation ELEVATION = Elevation::NOT_ELEVATED;
+BOOL WINAPI TOKEN_AS_SAID(HANDLE token, TOKEN_INFORMATION_CLASS what, LPVOID buffer, DWORD size, PDWORD needed) {
+    if (what != TokenElevation) return GetTokenInformation(token, what, buffer, size, needed);
+    if (ELEVATION == Elevation::UNKNOWN) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    *needed = sizeof(TOKEN_ELEVATION);
+    if (size < sizeof(TOKEN_ELEVATION)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    static_cast<TOKEN_ELEVATION*>(buffer)->TokenIsElevated = ELEVATION == Elevation::ELEVATED;
+    return TRUE;
+}
+
 // A stand-in for MoveFileExW. It fails the moves listed in `failing`, as a
 // file held open by another program makes them fail; it makes the others,
 // and then clears the last error, which a system call may leave as it likes
 // when it succeeds. Before each move it notes every file of the moved file's
 // folder that the Send To menu would show as an item besides the .lnk files:
-// one that is not hidden.
+// one that is not hidden. When told so, it opens each file it moved aside
+// to a backup name without delete sharing, as the search indexer may open
+// a new file, and keeps it open until the test lets it go.
 struct MoveWatch {
     std::set<std::pair<std::wstring, std::wstring>> failing;  // from, to
     std::vector<std::wstring> moves;                          // "from -> to", each as asked
     std::vector<std::wstring> shown;                          // a file in view at a move
+    bool hold_backups = false;
+    std::vector<HANDLE> holding;
+    void LET_GO() {
+        for (HANDLE held : holding) CloseHandle(held);
+        holding.clear();
+    }
 };
 MoveWatch* WATCH = nullptr;
 
@@ -95,6 +132,11 @@ BOOL WINAPI WATCHED_MOVE(LPCWSTR from, LPCWSTR to, DWORD flags) {
         return FALSE;
     }
     if (!MoveFileExW(from, to, flags)) return FALSE;
+    const std::wstring target = to;
+    if (WATCH->hold_backups && target.size() > 4 && target.compare(target.size() - 4, 4, L".bak") == 0) {
+        WATCH->holding.push_back(
+            CreateFileW(to, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    }
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
@@ -112,8 +154,12 @@ protected:
         temporary = scratch.PATH() + L"\\Temp";
         CreateDirectoryW(temporary.c_str(), nullptr);
         WATCH = &watch;
+        ELEVATION = Elevation::NOT_ELEVATED;
     }
-    void TearDown() override { WATCH = nullptr; }
+    void TearDown() override {
+        watch.LET_GO();
+        WATCH = nullptr;
+    }
     static std::wstring MAKE_FILE(const std::wstring& folder, const std::wstring& name) {
         CreateDirectoryW(folder.c_str(), nullptr);
         test::PUT_FILE_BYTES(folder + L"\\" + name, "");
@@ -123,15 +169,22 @@ protected:
     static std::wstring LINK_IN(const std::wstring& folder, const std::wstring& name) {
         return folder + L"\\" + name + L".lnk";
     }
+    // The commands as the token says, ELEVATION.
     SEND_TO_REPORT REGISTER(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary));
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {MoveFileExW, TOKEN_AS_SAID});
     }
     // Registers with WATCHED_MOVE in MoveFileExW's place.
     SEND_TO_REPORT REGISTER_WATCHED(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), WATCHED_MOVE);
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {WATCHED_MOVE, TOKEN_AS_SAID});
     }
     SEND_TO_REPORT REMOVE(const std::wstring& program, const std::wstring& folder) {
-        return REMOVE_SEND_TO(U16(program), U16(folder));
+        return REMOVE_SEND_TO(U16(program), U16(folder), {MoveFileExW, TOKEN_AS_SAID});
+    }
+    // The names of the files in `folder`.
+    static std::set<std::wstring> NAMES_IN(const std::wstring& folder) {
+        std::set<std::wstring> names;
+        for (const auto& [name, fingerprint] : FOLDER_CONTENTS(folder)) names.insert(name);
+        return names;
     }
     // Both shortcuts point to `program` as the user's Send To needs them,
     // and show in its menu.
@@ -180,7 +233,8 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     };
 
     SEND_TO_REPORT report = REGISTER(exe, send_to);
-    EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。");
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, exe);
     expect_added({FULL + L".lnk", FOLDER + L".lnk"}, "after register");
@@ -189,7 +243,8 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     report = REGISTER(moved, send_to);
     EXPECT_EQ(SAID(report),
               L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
-              L"このプログラムを指すように更新しました。");
+              L"このプログラムを指すように更新しました。" +
+                  WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, moved);
     expect_added({FULL + L".lnk", FOLDER + L".lnk"}, "after register again");
@@ -203,7 +258,7 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     EXPECT_EQ(SAID(report),
               L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
               L"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: " +
-                  other);
+                  other + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
     EXPECT_EQ(READ_SHORTCUT(LINK_IN(send_to, FULL))->target, exe);
     EXPECT_EQ(FILE_BYTES(LINK_IN(send_to, FOLDER)), users);
@@ -278,19 +333,19 @@ TEST_F(SendToTest, AnExistingShortcutIsOursByItsTargetsFileNameAlone) {
 // the temporaries and backups are hidden.
 TEST_F(SendToTest, AFailedStepLeavesTheFolderAsItWas) {
     const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
-    const std::wstring denied = W(SYSTEM_ERROR_TEXT(ERROR_ACCESS_DENIED));
+    const std::wstring taken = W(SYSTEM_ERROR_TEXT(ERROR_FILE_EXISTS));
     const std::wstring held = W(SYSTEM_ERROR_TEXT(ERROR_SHARING_VIOLATION));
     enum Second { NOTHING, OURS, OURS_HELD };  // held open by another program: it cannot be moved aside
     const struct {
         const char* what;
         bool full_is_ours;      // the first name holds our shortcut to the old place, else nothing
         Second second;          // what the second name holds
-        bool block_writing;     // a folder where the second's temporary goes: it cannot be written
+        bool block_writing;     // a folder under each name the second's temporary may take
         bool fail_second_move;  // moving the second's temporary into place fails
         std::wstring line;      // the message's line about the second, with the reason
     } cases[] = {
-        {"the second cannot be written", false, NOTHING, true, false,
-         L"「フォルダーをコピー」を作成できませんでした。" + denied},
+        {"the second cannot be written: no name is free", false, NOTHING, true, false,
+         L"「フォルダーをコピー」を作成できませんでした。" + taken},
         {"the second cannot be moved aside, the first was made", false, OURS_HELD, false, false,
          L"「フォルダーをコピー」を更新できませんでした。" + held},
         {"the second cannot be moved aside, the first was updated", true, OURS_HELD, false, false,
@@ -311,8 +366,8 @@ TEST_F(SendToTest, AFailedStepLeavesTheFolderAsItWas) {
             ASSERT_TRUE(WRITE_SHORTCUT(second, old_place));
             AGE(second);
         }
-        if (c.block_writing) {
-            CreateDirectoryW(W(SEND_TO_TEMPORARY_PATH(U16(folder.PATH()), U16(FOLDER))).c_str(), nullptr);
+        for (unsigned attempt = 1; c.block_writing && attempt <= SEND_TO_SCRATCH_ATTEMPTS; ++attempt) {
+            CreateDirectoryW(W(SEND_TO_TEMPORARY_PATH(U16(folder.PATH()), U16(FOLDER), attempt)).c_str(), nullptr);
         }
         HANDLE holder = INVALID_HANDLE_VALUE;
         if (c.second == OURS_HELD) {
@@ -398,7 +453,8 @@ TEST_F(SendToTest, RegisterRefusesFromTheTemporaryFolderOrAPathTooLong) {
     ASSERT_EQ(REGISTER(moved, links).style, static_cast<unsigned>(MB_ICONINFORMATION));
     const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
     for (const auto& c : cases) {
-        const SEND_TO_REPORT report = REGISTER_SEND_TO(U16(c.program), U16(links), U16(c.temporary_folder));
+        const SEND_TO_REPORT report =
+            REGISTER_SEND_TO(U16(c.program), U16(links), U16(c.temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
         EXPECT_EQ(SAID(report), c.said) << c.what;
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION)) << c.what;
         EXPECT_EQ(FOLDER_CONTENTS(links), before) << c.what;
@@ -429,6 +485,211 @@ TEST_F(SendToTest, ShortcutsHoldTheExecutablesLongPath) {
         EXPECT_EQ(SAID(REMOVE(c.started_as, folder.PATH())),
                   L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。")
             << c.what;
+    }
+}
+
+// Another program (a virus scanner, the search indexer) that holds one of
+// our shortcuts open for a moment, without delete sharing, is waited out:
+// register updates it and remove deletes it, and nothing else is left in
+// the folder, hidden or not.
+TEST_F(SendToTest, AMomentaryHoldByAnotherProgramIsWaitedOut) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), old_place));
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FOLDER), old_place));
+    {
+        test::FileHeldElsewhere held(LINK(FULL), 700);
+        ASSERT_TRUE(held.HELD());
+        const SEND_TO_REPORT report = REGISTER(exe, links);
+        EXPECT_EQ(SAID(report),
+                  L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
+                  L"このプログラムを指すように更新しました。" +
+                      WINDOWS_11);
+        EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    }
+    EXPECT_POINT_TO(links, exe);
+    EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{FULL + L".lnk", FOLDER + L".lnk"}));
+    {
+        test::FileHeldElsewhere held(LINK(FOLDER), 700);
+        ASSERT_TRUE(held.HELD());
+        const SEND_TO_REPORT report = REMOVE(exe, links);
+        EXPECT_EQ(SAID(report), L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。");
+        EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    }
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+}
+
+// After an update, the old shortcut moved aside is deleted, a read-only one
+// too. One that another program keeps open past the wait stays, hidden (no
+// item of the menu) and otherwise as it was, and the message names it.
+TEST_F(SendToTest, AnOldShortcutThatCannotBeDeletedStaysHiddenAndIsNamed) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    const std::wstring registered =
+        L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+        L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。";
+    const struct {
+        const char* what;
+        DWORD attributes;  // the old shortcut's
+        bool held;         // open in another program when it is to be deleted
+    } cases[] = {
+        {"read-only", FILE_ATTRIBUTE_READONLY, false},
+        {"held open", FILE_ATTRIBUTE_NORMAL, true},
+        {"read-only and held open", FILE_ATTRIBUTE_READONLY, true},
+    };
+    for (const auto& c : cases) {
+        test::ScratchFolder folder;
+        const std::wstring full = LINK_IN(folder.PATH(), FULL);
+        ASSERT_TRUE(WRITE_SHORTCUT(full, old_place));
+        const std::optional<std::string> users = FILE_BYTES(full);
+        ASSERT_TRUE(SetFileAttributesW(full.c_str(), c.attributes));
+        watch = MoveWatch{};
+        watch.hold_backups = c.held;
+
+        const SEND_TO_REPORT report = REGISTER_WATCHED(exe, folder.PATH());
+        watch.LET_GO();
+
+        EXPECT_POINT_TO(folder.PATH(), exe);
+        std::set<std::wstring> names{FULL + L".lnk", FOLDER + L".lnk"};
+        if (!c.held) {
+            EXPECT_EQ(SAID(report), registered + WINDOWS_11) << c.what;
+            EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION)) << c.what;
+            EXPECT_EQ(NAMES_IN(folder.PATH()), names) << c.what;
+            continue;
+        }
+        const std::wstring backup = W(SEND_TO_BACKUP_PATH(U16(folder.PATH()), U16(FULL)));
+        EXPECT_EQ(SAID(report), registered +
+                                    L"\r\n「フルパスをコピー」の更新前のショートカットを削除できませんでした。"
+                                    L"次の隠しファイルに残っています: " +
+                                    backup + WINDOWS_11)
+            << c.what;
+        EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION)) << c.what;
+        EXPECT_EQ(FILE_BYTES(backup), users) << c.what;
+        EXPECT_EQ(GetFileAttributesW(backup.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+                  FILE_ATTRIBUTE_HIDDEN | (c.attributes & FILE_ATTRIBUTE_READONLY))
+            << c.what;
+        names.insert(backup.substr(backup.rfind(L'\\') + 1));
+        EXPECT_EQ(NAMES_IN(folder.PATH()), names) << c.what;
+    }
+}
+
+// Windows reuses process IDs: what an earlier run left under this run's
+// scratch names (a failed run, a backup that could not be deleted) is
+// passed over, untouched, for the next names. Remove deletes the leftovers,
+// hidden files named like our shortcuts' temporaries and backups as this
+// version or the one before names them, and nothing else.
+TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), old_place));
+    wchar_t process[16] = {};
+    swprintf(process, 16, L"%lX", GetCurrentProcessId());
+    const std::u16string folder = U16(links);
+    const struct {
+        std::wstring path;
+        DWORD attributes;
+        bool ours;
+    } files[] = {
+        {W(SEND_TO_TEMPORARY_PATH(folder, U16(FULL))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_TEMPORARY_PATH(folder, U16(FOLDER))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_BACKUP_PATH(folder, U16(FULL))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_BACKUP_PATH(folder, U16(FULL), 2)), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, true},
+        // As the version before named them.
+        {LINK(FULL) + L".0x" + process + L".tmp", FILE_ATTRIBUTE_HIDDEN, true},
+        {LINK(FOLDER) + L".0x1F4.bak", FILE_ATTRIBUTE_HIDDEN, true},
+        // Not ours: in the menu, so the user's; another name; another shortcut's.
+        {LINK(FULL) + L".0x1F4-1.tmp", FILE_ATTRIBUTE_NORMAL, false},
+        {LINK(FULL) + L".keep.bak", FILE_ATTRIBUTE_HIDDEN, false},
+        {links + L"\\Other.lnk.0x1F4-1.tmp", FILE_ATTRIBUTE_HIDDEN, false},
+    };
+    std::set<std::wstring> not_ours;
+    for (const auto& f : files) {
+        ASSERT_TRUE(test::PUT_FILE_BYTES(f.path, "left over"));
+        ASSERT_TRUE(SetFileAttributesW(f.path.c_str(), f.attributes));
+        if (!f.ours) not_ours.insert(f.path.substr(f.path.rfind(L'\\') + 1));
+    }
+    std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
+    before.erase(FULL + L".lnk");
+
+    SEND_TO_REPORT report = REGISTER(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+              L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。" +
+                  WINDOWS_11);
+    EXPECT_POINT_TO(links, exe);
+    std::map<std::wstring, std::string> after = FOLDER_CONTENTS(links);
+    EXPECT_EQ(after.erase(FULL + L".lnk") + after.erase(FOLDER + L".lnk"), 2u);
+    EXPECT_EQ(after, before);
+
+    // One held open by another program cannot be deleted: it is named.
+    const std::wstring held_path = files[4].path;
+    HANDLE held = CreateFileW(held_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    report = REMOVE(exe, links);
+    CloseHandle(held);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。\r\n"
+              L"以前の登録で残っていた隠しファイルも削除しました。\r\n"
+              L"以前の登録で残っていた次の隠しファイルを削除できませんでした: " +
+                  held_path);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
+    std::set<std::wstring> left = not_ours;
+    left.insert(held_path.substr(held_path.rfind(L'\\') + 1));
+    EXPECT_EQ(NAMES_IN(links), left);
+
+    report = REMOVE(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに、削除するショートカットはありませんでした。\r\n"
+              L"以前の登録で残っていた隠しファイルも削除しました。");
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(NAMES_IN(links), not_ours);
+}
+
+// Run elevated, perhaps by a standard user who typed an administrator's
+// password, the commands work on that account's Send To folder: both
+// messages name it, right under their first line. The token's answer comes
+// from a stand-in; the account's name from the real token.
+TEST_F(SendToTest, RunElevatedBothMessagesNameTheAccount) {
+    wchar_t account[512] = {};
+    ULONG length = 512;
+    ASSERT_TRUE(GetUserNameExW(NameSamCompatible, account, &length));
+    const std::wstring named = std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account +
+                               L"」の「送る」メニューです。";
+    const struct {
+        const char* what;
+        Elevation elevation;
+        std::wstring line;
+    } cases[] = {
+        {"not elevated", Elevation::NOT_ELEVATED, L""},
+        {"elevated", Elevation::ELEVATED, named},
+        {"the token cannot say", Elevation::UNKNOWN, L""},
+    };
+    for (const auto& c : cases) {
+        ELEVATION = c.elevation;
+        test::ScratchFolder folder;
+        EXPECT_EQ(
+            SAID(REGISTER(exe, folder.PATH())),
+            L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + c.line + WINDOWS_11)
+            << c.what;
+        EXPECT_EQ(SAID(REMOVE(exe, folder.PATH())),
+                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。" + c.line)
+            << c.what;
+    }
+}
+
+// With TEMP or TMP at a drive's root (a RAM disk, "R:\"), every program on
+// that drive lies in the temporary folder: register refuses only a folder
+// that Windows empties, never a whole drive.
+TEST_F(SendToTest, ATemporaryFolderAtADrivesRootRefusesNothing) {
+    const std::wstring root = exe.substr(0, 3);
+    ASSERT_EQ(root.substr(1), L":\\");
+    std::wstring lower = root;
+    CharLowerW(lower.data());
+    for (const std::wstring& temporary_folder : {root, lower, L"\\\\?\\" + root}) {
+        test::ScratchFolder folder;
+        const SEND_TO_REPORT report =
+            REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
+        EXPECT_EQ(SAID(report),
+                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11)
+            << testing::PrintToString(temporary_folder);
+        EXPECT_POINT_TO(folder.PATH(), exe);
     }
 }
 

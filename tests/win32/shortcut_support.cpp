@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 #include <shlobj.h>
+#define SECURITY_WIN32
+#include <security.h>
 
 #include <atomic>
 #include <cstdint>
@@ -179,6 +181,62 @@ SendToFolderGuard::~SendToFolderGuard() {
         DELETE_FILE(path);
         if (bytes) PUT_FILE_BYTES(path, *bytes);
     }
+}
+
+FileHeldElsewhere::FileHeldElsewhere(const std::wstring& path, DWORD milliseconds) {
+    wchar_t module[MAX_PATH * 4] = {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH * 4);
+    const std::wstring self = module;
+    const std::wstring probe = self.substr(0, self.rfind(L'\\') + 1) + L"probe.exe";
+    std::wstring command_line = L"\"" + probe + L"\" hold-file \"" + path + L"\" " + std::to_wstring(milliseconds);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE read = nullptr, write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0)) return;
+    SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = write;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION info{};
+    if (CreateProcessW(probe.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                       &info)) {
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+    }
+    // Only the probe writes to the pipe now: its end of file is the probe's exit.
+    CloseHandle(write);
+    std::string said;
+    char buffer[64];
+    DWORD got = 0;
+    while (process_ && said.find("held") == std::string::npos && ReadFile(read, buffer, sizeof buffer, &got, nullptr) &&
+           got > 0) {
+        said.append(buffer, got);
+    }
+    CloseHandle(read);
+    held_ = said.find("held") != std::string::npos;
+}
+
+FileHeldElsewhere::~FileHeldElsewhere() {
+    if (!process_) return;
+    WaitForSingleObject(process_, 10000);
+    CloseHandle(process_);
+}
+
+std::wstring ELEVATED_ACCOUNT_LINE() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return L"<no token>";
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    const BOOL asked = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
+    CloseHandle(token);
+    if (!asked || !elevation.TokenIsElevated) return L"";
+    wchar_t account[512] = {};
+    ULONG length = 512;
+    if (!GetUserNameExW(NameSamCompatible, account, &length)) return L"<no account name>";
+    return std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account +
+           L"」の「送る」メニューです。";
 }
 
 }  // namespace kestrune::test

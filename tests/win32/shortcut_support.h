@@ -58,4 +58,27 @@ private:
     std::map<std::wstring, std::optional<std::string>> kept_;
 };
 
+// Another process, probe.exe beside the test, opens `path` without delete
+// sharing, as a virus scanner or the search indexer opens a new file, and
+// keeps it open for `milliseconds`: meanwhile the file can be neither
+// renamed nor deleted. HELD() once it is open; the destructor waits for the
+// process to end.
+class FileHeldElsewhere {
+public:
+    FileHeldElsewhere(const std::wstring& path, DWORD milliseconds);
+    ~FileHeldElsewhere();
+    FileHeldElsewhere(const FileHeldElsewhere&) = delete;
+    FileHeldElsewhere& operator=(const FileHeldElsewhere&) = delete;
+    bool HELD() const { return held_; }
+
+private:
+    HANDLE process_ = nullptr;
+    bool held_ = false;
+};
+
+// The line the Send To commands add under their first when this process
+// runs elevated, naming its account ("\r\n" first); empty when it does not.
+// Wine runs every program elevated.
+std::wstring ELEVATED_ACCOUNT_LINE();
+
 }  // namespace kestrune::test

@@ -181,7 +181,8 @@ TEST_F(SystemMenuTest, SysCommandRunsTheItemsWhateverTheLowBitsAndPassesTheRestO
     test::DialogAnswerer box(test::PRESS_BUTTON(IDOK));
     SendMessageW(mf->WINDOW(), WM_SYSCOMMAND, ids::SEND_TO_REMOVE | 0x3, 0);
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, L"「送る」メニューに、削除するショートカットはありませんでした。");
+    EXPECT_EQ(box.text,
+              L"「送る」メニューに、削除するショートカットはありませんでした。" + test::ELEVATED_ACCOUNT_LINE());
     EXPECT_EQ(box.title, L"Kestrune");
     EXPECT_EQ(box.owner, mf->WINDOW());
     EXPECT_TRUE(box.has_icon);

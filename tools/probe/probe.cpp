@@ -15,6 +15,9 @@
 //   probe dialog ID [MS]         wait up to MS ms (default 10000) for a dialog or
 //                                message box of the program and press its button ID;
 //                                prints the message box's text
+//   probe hold-file PATH MS      open the file PATH without delete sharing, as a virus
+//                                scanner or the search indexer opens a new file, print
+//                                "held" and keep it open for MS ms; exit 1 if it cannot
 #include <windows.h>
 
 #include <cstdio>
@@ -159,6 +162,17 @@ int DIALOG(int button, DWORD timeout) {
     return 0;
 }
 
+int HOLD_FILE(const wchar_t* path, DWORD milliseconds) {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(milliseconds);
+    CloseHandle(file);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -173,6 +187,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"hold-clipboard") return HOLD_CLIPBOARD(number);
     if (command == L"click") return CLICK(static_cast<int>(number));
     if (command == L"command") return COMMAND(static_cast<int>(number));
+    if (command == L"hold-file" && argc > 3) {
+        return HOLD_FILE(argv[2], static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)));
+    }
     if (command == L"dialog") {
         const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 10000;
         return DIALOG(static_cast<int>(number), timeout);
