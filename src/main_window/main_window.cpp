@@ -263,7 +263,8 @@ void MainWindow::ON_DPI_CHANGED(int dpi, const RECT* suggested) {
 // Scaled linearly, the height is not the size rule's, which sets it again
 // after the move: the window jumps, or bounces between the monitors. The
 // answer is the design laid out at the new DPI in the message font of that
-// DPI, as wide as the user has it, scaled.
+// DPI, as wide as the user has it, scaled. A menu bar that wraps takes rows
+// the frame's measure leaves out; they come along, scaled.
 BOOL MainWindow::ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const {
     if (dpi <= 0 || !size || !text_) return FALSE;
     RECT outer, client;
@@ -275,9 +276,11 @@ BOOL MainWindow::ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const {
     DeleteObject(font_at_dpi);
     font.text_frame = 2 * SYSTEM_METRIC(SM_CYEDGE, dpi);
     const int width = MulDiv(size->cx - (outer.right - outer.left - client.right), dpi, dpi_);
+    const RECT one_row = OUTER_FOR_CLIENT({0, 0, 0, 0}, STYLE, EX_STYLE, true, dpi_);
+    const int more_rows = (outer.bottom - outer.top - client.bottom) - (one_row.bottom - one_row.top);
     const RECT framed =
         OUTER_FOR_CLIENT({0, 0, width, MF_ARRANGE(dpi, font).client_height}, STYLE, EX_STYLE, true, dpi);
-    *size = {framed.right - framed.left, framed.bottom - framed.top};
+    *size = {framed.right - framed.left, framed.bottom - framed.top + std::max(0, MulDiv(more_rows, dpi, dpi_))};
     return TRUE;
 }
 

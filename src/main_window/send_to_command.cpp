@@ -14,14 +14,6 @@ namespace kestrune {
 
 namespace {
 
-bool EXISTS(const std::wstring& path) {
-    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    // Anything but "not there" is something there that cannot be looked at,
-    // which is not ours to replace.
-    const DWORD error = GetLastError();
-    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-}
-
 // Gives `path` FILE_ATTRIBUTE_HIDDEN or takes it away, keeping its other
 // attributes. False, with the reason in GetLastError, when it cannot.
 bool SET_HIDDEN(const std::wstring& path, bool hidden) {
@@ -66,6 +58,18 @@ bool MOVE_WAITING(MoveFileFn move_file, const std::wstring& from, const std::wst
 
 bool DELETE_WAITING(const std::wstring& path) {
     return WAITING_OUT_HOLDS([&] { return DeleteFileW(path.c_str()) != FALSE; });
+}
+
+bool EXISTS(const std::wstring& path) {
+    // A file deleted while another program had it open is gone only once
+    // that program lets go (before Windows 10 1903, and on FAT or a network
+    // share); until then its name answers ERROR_ACCESS_DENIED, and is
+    // waited out like a hold.
+    if (WAITING_OUT_HOLDS([&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; })) return true;
+    // Anything but "not there" is something there that cannot be looked at,
+    // which is not ours to replace.
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 // Deletes a temporary or a backup; true when it is gone. Read-only is taken
@@ -145,7 +149,10 @@ bool RESERVE_TEMPORARY(LINK_WORK& work, std::u16string_view folder) {
             return true;
         }
         error = GetLastError();
-        if (!NAME_TAKEN(error)) break;
+        // ERROR_ACCESS_DENIED: a name deleted a moment ago that another
+        // program still holds, which the next name avoids; in a folder that
+        // refuses every name, the last refusal is the reason.
+        if (!NAME_TAKEN(error) && error != ERROR_ACCESS_DENIED) break;
     }
     return REFUSED(work, SYSTEM_ERROR_TEXT(error));
 }
@@ -164,9 +171,14 @@ bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, st
         fields.arguments = WIDE(w.link->arguments);
         fields.description = WIDE(w.link->description);
         if (!RESERVE_TEMPORARY(w, folder)) return false;
-        if (const HRESULT written = links.WRITE(w.temporary, fields); FAILED(written)) {
-            return REFUSED(w, HRESULT_TEXT(written));
-        }
+        // The new file may be held by a scanner the moment it appears.
+        HRESULT written = S_OK;
+        WAITING_OUT_HOLDS([&] {
+            written = links.WRITE(w.temporary, fields);
+            SetLastError(HRESULT_FACILITY(written) == FACILITY_WIN32 ? HRESULT_CODE(written) : ERROR_SUCCESS);
+            return SUCCEEDED(written);
+        });
+        if (FAILED(written)) return REFUSED(w, HRESULT_TEXT(written));
         // Explorer shows every file of the Send To folder as an item, but no
         // hidden one. A temporary that cannot be hidden is used all the
         // same: it is in view only for the moment it exists.
@@ -326,8 +338,13 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
     std::vector<LINK_WORK> work = FIND_LINKS(links, exe, folder);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
     for (LINK_WORK& w : work) {
-        // A temporary is left only after a failure, or from a failed write.
-        if (!w.temporary.empty()) DELETE_SCRATCH(w.temporary);
+        // A temporary is left only after a failure, or from a failed write,
+        // still in view: hidden first, so that one that will not go is no
+        // item of the menu, and goes with the next remove.
+        if (!w.temporary.empty()) {
+            SET_HIDDEN(w.temporary, true);
+            DELETE_SCRATCH(w.temporary);
+        }
         // Backups go only when both shortcuts are in place: after a failure,
         // one still here is a shortcut that could not be put back, the
         // user's only copy. One that will not go stays, hidden, and the

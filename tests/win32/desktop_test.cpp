@@ -264,6 +264,41 @@ TEST_F(FontFit, AnswersTheSizeItTakesOnAMonitorOfAnotherScaling) {
     EXPECT_FALSE(SendMessageW(mf->WINDOW(), WM_GETDPISCALEDSIZE, system * 2, 0));
 }
 
+// A window narrowed until its menu bar wraps has more rows above its client
+// area than the frame's measure counts: the answer keeps them, scaled, so
+// that the size rule need not add them after the move. (Wine draws the
+// frame at the system's DPI whatever it is told, so the move itself shows
+// nothing here.)
+TEST_F(FontFit, AWrappedMenuBarKeepsItsRowsInTheSizeAnswered) {
+    const int system = SYSTEM_DPI();
+    const int dpi = system * 3 / 2;
+    MessageFont font(L"Noto Sans", 9);
+    CREATE_AND_SHOW();
+    HWND window = mf->WINDOW();
+    const auto ANSWER = [&] {
+        RECT outer;
+        GetWindowRect(window, &outer);
+        SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+        EXPECT_TRUE(SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
+        return size;
+    };
+    const auto ROWS_ABOVE = [&] {
+        RECT outer;
+        GetWindowRect(window, &outer);
+        return outer.bottom - outer.top - test::CLIENT_RECT(window).bottom;
+    };
+    const SIZE one_row = ANSWER();
+    const int frame_height = ROWS_ABOVE();
+    RECT outer;
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, 150, outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PUMP_MESSAGES();
+    const int extra = ROWS_ABOVE() - frame_height;
+    ASSERT_GT(extra, 0) << "the menu bar did not wrap";
+    const SIZE wrapped = ANSWER();
+    EXPECT_NEAR(wrapped.cy - one_row.cy, MulDiv(extra, dpi, system), 1);
+}
+
 // Stand-ins for the check box's answer to BCM_GETIDEALSIZE. Windows
 // documents an ideal size for push buttons only: a check box answers with
 // the size it has, or, without the common controls 6, not at all. A theme
