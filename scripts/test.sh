@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native core tests, a brief run
-# of each fuzz target, two builds of the release package that must give the
-# same bytes, then the Windows tests and the end-to-end tests under Wine in a
-# private Xvfb, with a fresh copy of the Wine prefix. Xvfb and the
-# wineserver are stopped on exit, whatever happens.
+# Builds everything and runs every test: the native core tests, the check of
+# the GitHub workflows, a brief run of each fuzz target, two builds of the
+# release package that must give the same bytes, then the Windows tests and
+# the end-to-end tests under Wine in a private Xvfb, with a fresh copy of the
+# Wine prefix. Xvfb and the wineserver are stopped on exit, whatever happens.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
@@ -14,6 +14,9 @@ build_preset mingw
 
 log "native tests"
 ctest --preset native
+
+log "GitHub workflows: actionlint and the project's rules, broken copies refused"
+bash scripts/check-workflows.sh
 
 log "fuzzing each target briefly"
 bash fuzz/run-brief.sh 5

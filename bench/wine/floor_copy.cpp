@@ -3,6 +3,7 @@
 // Nothing a program with that job could leave out.
 #include <windows.h>
 
+#include <cstring>
 #include <cwchar>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {

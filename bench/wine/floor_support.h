@@ -21,7 +21,7 @@ inline void REGISTER_CLASS(HINSTANCE instance) {
     window_class.lpfnWndProc = WND_PROC;
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     window_class.lpszClassName = CLASS_NAME;
     RegisterClassW(&window_class);
 }

@@ -1,8 +1,10 @@
 /* The program's identity, in one place. The resource script builds the
    version data from it; the program reads that data back at run time, so no
    other file repeats these values. Plain C preprocessor: the resource
-   compiler reads it too. */
-#pragma once
+   compiler reads it too, and since its preprocessor knows no #pragma but
+   code_page, the header is guarded the old way. */
+#ifndef KESTRUNE_IDENTITY_H
+#define KESTRUNE_IDENTITY_H
 
 #define KESTRUNE_VERSION_MAJOR 1
 #define KESTRUNE_VERSION_MINOR 31
@@ -19,3 +21,5 @@
 /* The author's contact address, shown in the About box and copied from it.
    A documentation domain: mail to it goes nowhere. */
 #define KESTRUNE_CONTACT_ADDRESS "kestrune@example.org"
+
+#endif /* KESTRUNE_IDENTITY_H */

@@ -42,7 +42,11 @@ class OpenedClipboard {
 public:
     explicit OpenedClipboard(HWND owner) {
         const ULONGLONG deadline = GetTickCount64() + OPEN_RETRY_MS;
-        while (!(open_ = OpenClipboard(owner) != FALSE) && GetTickCount64() < deadline) Sleep(10);
+        for (;;) {
+            open_ = OpenClipboard(owner) != FALSE;
+            if (open_ || GetTickCount64() >= deadline) break;
+            Sleep(10);
+        }
     }
     ~OpenedClipboard() {
         if (open_) CloseClipboard();

@@ -18,7 +18,9 @@ bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC proc
     window_class.hIcon = icon;
     window_class.hIconSm = small_icon;
     window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    // The colour's index plus one, as a handle; made pointer-wide first, since
+    // MSVC warns (C4312) when a 32-bit int becomes a 64-bit pointer.
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     window_class.lpszClassName = name;
     return RegisterClassExW(&window_class) != 0;
 }

@@ -387,8 +387,8 @@ TEST(ClampToMonitor, LetsTheInvisibleResizeBorderReachPastTheEdges) {
     }
     // A border measured wider than the window is taken as half its height:
     // the window is still moved when more than that is off the screen.
-    EXPECT_EQ(CLAMP_TO_MONITOR({100, -700}, 1500, 7000, screen, 100000).left, -700);
-    EXPECT_EQ(CLAMP_TO_MONITOR({100, -800}, 1500, 7000, screen, 100000).left, 0);
+    EXPECT_EQ(CLAMP_TO_MONITOR({100, -700}, 1500, 7000, screen, 100000).left, -700.0f);
+    EXPECT_EQ(CLAMP_TO_MONITOR({100, -800}, 1500, 7000, screen, 100000).left, 0.0f);
 }
 
 TEST(ClampToMonitor, UsesTheMonitorTheWindowLandsOn) {

@@ -5,7 +5,6 @@
 // asked for two.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,7 +87,7 @@ protected:
             GTEST_SKIP() << "Wine " << WINE_VERSION() << " gives the second monitor the primary's rectangle:" << seen
                          << "; two monitors cannot be shown this way";
         }
-        if (std::getenv("KESTRUNE_TWO_MONITORS")) {
+        if (GetEnvironmentVariableW(L"KESTRUNE_TWO_MONITORS", nullptr, 0) != 0) {
             FAIL() << "two monitors side by side asked for, Wine " << WINE_VERSION() << " shows:" << seen;
         }
         GTEST_SKIP() << "one monitor; tests/e2e/two_monitors.sh runs these on two";
