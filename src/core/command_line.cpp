@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "text.h"
+
 #include <utility>
 
 namespace kestrune {
@@ -7,8 +9,6 @@ namespace kestrune {
 namespace {
 
 bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
-
-bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 // A quote, a drive letter with its colon, or "\\": how a further name begins.
 bool BEGINS_A_NAME(std::u16string_view text) {

@@ -6,8 +6,6 @@ namespace kestrune {
 
 namespace {
 
-bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-
 // "X:" alone or "X:\...": a path from a drive's root. "X:dir" is relative to
 // the drive's current folder, which only the process that ran knew.
 bool IS_DRIVE_PATH(std::u16string_view path) {
@@ -48,18 +46,20 @@ std::u16string SHARE_NAME(std::u16string_view answer) {
 
 }  // namespace
 
-std::u16string RememberedDrives::DOS_DEVICE(char16_t letter) {
-    if (!IS_ASCII_LETTER(letter)) return source_.DOS_DEVICE(letter);
-    std::optional<std::u16string>& answer = dos_devices_[LETTER_INDEX(letter)];
-    if (!answer) answer = source_.DOS_DEVICE(UPPER_CHAR(letter));
+std::u16string RememberedDrives::REMEMBERED(ANSWERS& answers, std::u16string (DriveLookup::*ask)(char16_t),
+                                            char16_t letter) {
+    if (!IS_ASCII_LETTER(letter)) return (source_.*ask)(letter);
+    std::optional<std::u16string>& answer = answers[LETTER_INDEX(letter)];
+    if (!answer) answer = (source_.*ask)(UPPER_CHAR(letter));
     return *answer;
 }
 
+std::u16string RememberedDrives::DOS_DEVICE(char16_t letter) {
+    return REMEMBERED(dos_devices_, &DriveLookup::DOS_DEVICE, letter);
+}
+
 std::u16string RememberedDrives::CONNECTION(char16_t letter) {
-    if (!IS_ASCII_LETTER(letter)) return source_.CONNECTION(letter);
-    std::optional<std::u16string>& answer = connections_[LETTER_INDEX(letter)];
-    if (!answer) answer = source_.CONNECTION(UPPER_CHAR(letter));
-    return *answer;
+    return REMEMBERED(connections_, &DriveLookup::CONNECTION, letter);
 }
 
 std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {

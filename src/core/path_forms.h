@@ -40,8 +40,10 @@ public:
     std::u16string CONNECTION(char16_t letter) override;
 
 private:
+    using ANSWERS = std::array<std::optional<std::u16string>, 26>;  // A to Z
+    std::u16string REMEMBERED(ANSWERS& answers, std::u16string (DriveLookup::*ask)(char16_t), char16_t letter);
     DriveLookup& source_;
-    std::array<std::optional<std::u16string>, 26> dos_devices_, connections_;
+    ANSWERS dos_devices_, connections_;
 };
 
 // How many drives NETWORK_FORM follows from one name, the name's own among

@@ -1,8 +1,8 @@
 #include "send_to.h"
 
 #include <algorithm>
+#include <string>
 
-#include "number_text.h"
 #include "text.h"
 
 namespace kestrune {
@@ -119,9 +119,7 @@ std::u16string WITHOUT_LONG_PATH_PREFIX(std::u16string_view path) {
     const std::u16string_view rest = path.substr(prefix.size());
     // The object manager's names are case-blind: "unc" is "UNC".
     if (rest.size() > 4 && UPPER_TEXT(rest.substr(0, 4)) == u"UNC\\") return u"\\\\" + std::u16string(rest.substr(4));
-    const bool drive = rest.size() >= 3 &&
-                       ((rest[0] >= u'A' && rest[0] <= u'Z') || (rest[0] >= u'a' && rest[0] <= u'z')) &&
-                       rest[1] == u':' && rest[2] == u'\\';
+    const bool drive = rest.size() >= 3 && IS_ASCII_LETTER(rest[0]) && rest[1] == u':' && rest[2] == u'\\';
     return std::u16string(drive ? rest : path);
 }
 
@@ -147,7 +145,7 @@ std::u16string SEND_TO_SCRATCH_PATH(std::u16string_view folder, std::u16string_v
     path += u".";
     path += HEX_TEXT(process, 1);
     path += u"-";
-    path += NUMBER_TO_TEXT(static_cast<float>(attempt));
+    for (const char digit : std::to_string(attempt)) path += static_cast<char16_t>(digit);
     path += SCRATCH_EXTENSIONS[static_cast<int>(kind)];
     return path;
 }

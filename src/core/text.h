@@ -20,6 +20,9 @@ namespace kestrune {
 char16_t UPPER_CHAR(char16_t c);
 std::u16string UPPER_TEXT(std::u16string_view text);
 
+// A to Z or a to z: the letters a drive can have.
+inline bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
 // 1-based position of the first `c` at or after `from`, 0 when there is none.
 std::size_t FIND_FROM(std::u16string_view text, char16_t c, std::size_t from = 1);
 
