@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/send_to_command.h"
+#include "shell/send_to_command.h"
 #include "main_window/stored_settings.h"
 #include "platform/wide.h"
 

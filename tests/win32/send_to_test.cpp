@@ -16,7 +16,7 @@
 #include "core/messages.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/send_to_command.h"
+#include "shell/send_to_command.h"
 #include "platform/message_box.h"
 #include "platform/wide.h"
 #include "shortcut_support.h"

@@ -1,4 +1,4 @@
-#include "main_window/send_to_command.h"
+#include "shell/send_to_command.h"
 
 #include <optional>
 #include <vector>

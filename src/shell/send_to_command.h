@@ -1,6 +1,6 @@
-// The two Send To items at the end of the main window's system menu: they
-// make, update or delete the program's two shortcuts in the user's Send To
-// folder, and say in one message what became of them.
+// The two Send To commands, which the main window offers in its system
+// menu: they make, update or delete the program's two shortcuts in the
+// user's Send To folder, and say in one message what became of them.
 #pragma once
 
 #include <windows.h>
