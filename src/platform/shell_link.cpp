@@ -72,8 +72,8 @@ ShellLinks::~ShellLinks() {
     if (const auto uninitialize = SYSTEM_FUNCTION<CoUninitializeFn>(L"ole32.dll", "CoUninitialize")) uninitialize();
 }
 
-HRESULT ShellLinks::READ_TARGET(const std::wstring& path, std::wstring& target) const {
-    target.clear();
+HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) const {
+    fields = {};
     if (FAILED(state_)) return state_;
     const auto create = reinterpret_cast<CoCreateInstanceFn>(reinterpret_cast<void*>(create_instance_));
     ComPointer<IShellLinkW> link;
@@ -87,10 +87,14 @@ HRESULT ShellLinks::READ_TARGET(const std::wstring& path, std::wstring& target) 
     // Microsoft documents MAX_PATH as the longest path GetPath returns. The
     // raw path keeps the environment variables a hand-made shortcut may hold.
     wchar_t buffer[MAX_PATH + 1] = {};
-    result = link->GetPath(buffer, MAX_PATH + 1, nullptr, SLGP_RAWPATH);
-    if (FAILED(result)) return result;
-    target = buffer;
-    return result;
+    const HRESULT path_result = link->GetPath(buffer, MAX_PATH + 1, nullptr, SLGP_RAWPATH);
+    if (FAILED(path_result)) return path_result;
+    // INFOTIPSIZE (1024) is the most a shortcut's arguments hold.
+    wchar_t arguments[1025] = {};
+    if (FAILED(result = link->GetArguments(arguments, 1025))) return result;
+    fields.target = buffer;
+    fields.arguments = arguments;
+    return path_result;
 }
 
 HRESULT ShellLinks::WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fields) const {
