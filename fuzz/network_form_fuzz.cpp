@@ -1,7 +1,7 @@
 // NETWORK_FORM and the mail form on any name, with any answers Windows might
 // give for the drives: the bytes are UTF-16 texts split at U+0000, the name
 // first, then pairs of answers (the device, the connection) that the drive
-// letters take in turn.
+// letters take in turn. Each letter's kind follows from the letter itself.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,8 +21,17 @@ class FuzzDrives final : public DriveLookup {
 public:
     explicit FuzzDrives(std::vector<std::u16string> answers) : answers_(std::move(answers)) {}
     std::u16string DOS_DEVICE(char16_t letter) override { return ANSWER(letter, 0); }
-    std::u16string CONNECTION(char16_t letter) override { return ANSWER(letter, 1); }
+    DRIVE_KIND DRIVE_TYPE(char16_t letter) override {
+        ++questions;
+        return KIND(letter);
+    }
+    std::u16string CONNECTION(char16_t letter) override {
+        if (KIND(letter) == DRIVE_KIND::LOCAL) local_asked = true;
+        return ANSWER(letter, 1);
+    }
+    static DRIVE_KIND KIND(char16_t letter) { return static_cast<DRIVE_KIND>(letter % 3); }
     int questions = 0;
+    bool local_asked = false;  // a drive of this PC was asked for a connection
 
 private:
     std::u16string ANSWER(char16_t letter, std::size_t which) {
@@ -66,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string result = NETWORK_FORM(name, drives);
     const auto shown = [&] { return "name: " + SHOW(name) + "\nresult: " + SHOW(result); };
 
-    // Every drive followed costs two questions at most.
-    KESTRUNE_CHECK(drives.questions <= 2 * NETWORK_FORM_STEPS, shown());
+    // Every drive followed costs three questions at most, and no drive of
+    // this PC is asked what share it was once mapped to.
+    KESTRUNE_CHECK(drives.questions <= 3 * NETWORK_FORM_STEPS, shown());
+    KESTRUNE_CHECK(!drives.local_asked, shown());
     if (result != name) {
         // Only a drive path changes, and only its drive: what followed the
         // drive follows whatever took its place.

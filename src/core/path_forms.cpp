@@ -46,10 +46,10 @@ std::u16string SHARE_NAME(std::u16string_view answer) {
 
 }  // namespace
 
-std::u16string RememberedDrives::REMEMBERED(ANSWERS& answers, std::u16string (DriveLookup::*ask)(char16_t),
-                                            char16_t letter) {
+template <typename Answer>
+Answer RememberedDrives::REMEMBERED(ANSWERS<Answer>& answers, Answer (DriveLookup::*ask)(char16_t), char16_t letter) {
     if (!IS_ASCII_LETTER(letter)) return (source_.*ask)(letter);
-    std::optional<std::u16string>& answer = answers[LETTER_INDEX(letter)];
+    std::optional<Answer>& answer = answers[LETTER_INDEX(letter)];
     if (!answer) answer = (source_.*ask)(UPPER_CHAR(letter));
     return *answer;
 }
@@ -57,6 +57,8 @@ std::u16string RememberedDrives::REMEMBERED(ANSWERS& answers, std::u16string (Dr
 std::u16string RememberedDrives::DOS_DEVICE(char16_t letter) {
     return REMEMBERED(dos_devices_, &DriveLookup::DOS_DEVICE, letter);
 }
+
+DRIVE_KIND RememberedDrives::DRIVE_TYPE(char16_t letter) { return REMEMBERED(kinds_, &DriveLookup::DRIVE_TYPE, letter); }
 
 std::u16string RememberedDrives::CONNECTION(char16_t letter) {
     return REMEMBERED(connections_, &DriveLookup::CONNECTION, letter);
@@ -94,7 +96,14 @@ std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {
             continue;
         }
 
-        if (const std::u16string share = SHARE_NAME(drives.CONNECTION(letter)); !share.empty()) return ON_SHARE(share);
+        // A letter reused for a USB stick, a card reader or a partition keeps
+        // the mapping Windows remembers from before: only a network drive, or
+        // a letter that is no drive now, may be the share it names.
+        if (drives.DRIVE_TYPE(letter) != DRIVE_KIND::LOCAL) {
+            if (const std::u16string share = SHARE_NAME(drives.CONNECTION(letter)); !share.empty()) {
+                return ON_SHARE(share);
+            }
+        }
         // A drive of this PC's own: the name as given, or the folder its
         // SUBST drives lead to.
         if (step == 0) return std::u16string(name);

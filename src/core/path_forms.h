@@ -16,34 +16,47 @@ struct PATH_FORMS {
     bool mail = false;     // "<...>"
 };
 
-// What Windows says a drive letter stands for on this PC. Neither question
-// opens a file, a folder or a share: Windows is asked what the letter is
-// defined as or mapped to.
+// What kind of drive a letter is now, as GetDriveTypeW answers for its root.
+enum class DRIVE_KIND {
+    LOCAL,      // fixed, removable, optical, RAM disk, or a kind Windows cannot tell
+    NETWORK,    // a network drive, connected now (DRIVE_REMOTE)
+    UNDEFINED,  // no drive at all (DRIVE_NO_ROOT_DIR): a remembered mapping not connected at sign-in
+};
+
+// What Windows says a drive letter stands for on this PC. No question opens
+// a file, a folder or a share: Windows is asked what the letter is now,
+// what it is defined as, or what it was mapped to.
 class DriveLookup {
 public:
     virtual ~DriveLookup() = default;
     // The device "X:" is defined as, as QueryDosDeviceW gives its first
     // answer: "\??\C:\dir" for a SUBST drive; empty when there is none.
     virtual std::u16string DOS_DEVICE(char16_t letter) = 0;
+    virtual DRIVE_KIND DRIVE_TYPE(char16_t letter) = 0;
     // The remote name a network drive "X:" was mapped to, connected now or
     // only remembered, as WNetGetConnectionW reports it; empty when none.
+    // A remembered mapping says what the letter once was, not what it is.
     virtual std::u16string CONNECTION(char16_t letter) = 0;
 };
 
-// Asks `source` at most once for each letter and answer: a long list of
-// names on the same few drives costs a few lookups, not two per name.
+// Asks `source` at most once for each letter and question: a long list of
+// names on the same few drives costs a few lookups, not three per name.
 // Meant for one batch of names; a mapping made later is not seen.
 class RememberedDrives final : public DriveLookup {
 public:
     explicit RememberedDrives(DriveLookup& source) : source_(source) {}
     std::u16string DOS_DEVICE(char16_t letter) override;
+    DRIVE_KIND DRIVE_TYPE(char16_t letter) override;
     std::u16string CONNECTION(char16_t letter) override;
 
 private:
-    using ANSWERS = std::array<std::optional<std::u16string>, 26>;  // A to Z
-    std::u16string REMEMBERED(ANSWERS& answers, std::u16string (DriveLookup::*ask)(char16_t), char16_t letter);
+    template <typename Answer>
+    using ANSWERS = std::array<std::optional<Answer>, 26>;  // A to Z
+    template <typename Answer>
+    Answer REMEMBERED(ANSWERS<Answer>& answers, Answer (DriveLookup::*ask)(char16_t), char16_t letter);
     DriveLookup& source_;
-    ANSWERS dos_devices_, connections_;
+    ANSWERS<std::u16string> dos_devices_, connections_;
+    ANSWERS<DRIVE_KIND> kinds_;
 };
 
 // How many drives NETWORK_FORM follows from one name, the name's own among
@@ -51,9 +64,12 @@ private:
 inline constexpr int NETWORK_FORM_STEPS = 5;
 
 // `name` with its drive letter replaced by what the drive stands for:
-// - a mapped drive (CONNECTION answers "\\server\share"): that name;
 // - a SUBST drive (DOS_DEVICE answers "\??\C:\dir" or "\??\UNC\server\share\dir"):
-//   that folder, followed again while it is itself on a SUBST or mapped drive.
+//   that folder, followed again while it is itself on a SUBST or mapped drive;
+// - a network drive, or a letter that is no drive now (DRIVE_TYPE), whose
+//   CONNECTION answers "\\server\share": that name. A letter that is a
+//   drive of this PC now (LOCAL) is never asked for a connection: a mapping
+//   Windows remembers for it names what the letter once was.
 // "X:\..." and "X:" are drive paths; "\\?\X:\..." keeps its kind and becomes
 // "\\?\UNC\server\share\..." or "\\?\C:\dir\...". Everything else is given
 // back as it is: a "\\server\share" name, a name on a local drive, one that

@@ -40,6 +40,16 @@ std::u16string SystemDrives::DOS_DEVICE(char16_t letter) {
     return {};
 }
 
+DRIVE_KIND SystemDrives::DRIVE_TYPE(char16_t letter) {
+    if (!calls_.get_drive_type) return DRIVE_KIND::LOCAL;
+    const std::wstring root{static_cast<wchar_t>(letter), L':', L'\\'};
+    switch (calls_.get_drive_type(root.c_str())) {
+        case DRIVE_REMOTE: return DRIVE_KIND::NETWORK;
+        case DRIVE_NO_ROOT_DIR: return DRIVE_KIND::UNDEFINED;
+        default: return DRIVE_KIND::LOCAL;
+    }
+}
+
 std::u16string SystemDrives::CONNECTION(char16_t letter) {
     if (!calls_.get_connection) {
         calls_.get_connection = SYSTEM_FUNCTION<DriveLookupCalls::WNetGetConnectionFn>(L"mpr.dll", "WNetGetConnectionW");

@@ -11,14 +11,16 @@
 
 namespace kestrune {
 
-// The two system calls: the real ones, unless a test puts stand-ins in their
-// place. WNetGetConnectionW lives in mpr.dll, which is loaded from the system
-// folder when the first network name is asked for, and never before.
+// The three system calls: the real ones, unless a test puts stand-ins in
+// their place. WNetGetConnectionW lives in mpr.dll, which is loaded from the
+// system folder when the first network name is asked for, and never before.
 struct DriveLookupCalls {
     using QueryDosDeviceFn = DWORD(WINAPI*)(LPCWSTR device, LPWSTR target, DWORD length);
+    using GetDriveTypeFn = UINT(WINAPI*)(LPCWSTR root);
     using WNetGetConnectionFn = DWORD(WINAPI*)(LPCWSTR local, LPWSTR remote, LPDWORD length);
     QueryDosDeviceFn query_dos_device = QueryDosDeviceW;
     WNetGetConnectionFn get_connection = nullptr;  // mpr.dll's, when null
+    GetDriveTypeFn get_drive_type = GetDriveTypeW;
 };
 
 class SystemDrives final : public DriveLookup {
@@ -26,6 +28,9 @@ public:
     explicit SystemDrives(const DriveLookupCalls& calls = {}) : calls_(calls) {}
     // QueryDosDeviceW's first answer for "X:"; empty when the call fails.
     std::u16string DOS_DEVICE(char16_t letter) override;
+    // GetDriveTypeW's answer for "X:\\": DRIVE_REMOTE is NETWORK,
+    // DRIVE_NO_ROOT_DIR UNDEFINED, any other LOCAL.
+    DRIVE_KIND DRIVE_TYPE(char16_t letter) override;
     // WNetGetConnectionW's remote name for "X:", also for a mapping that is
     // remembered but not connected now (ERROR_CONNECTION_UNAVAIL), when
     // Windows fills it in; empty when it reports none.

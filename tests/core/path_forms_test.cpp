@@ -36,6 +36,14 @@ INSTANTIATE_TEST_SUITE_P(MappedDrives, NetworkForm, ::testing::Values(
     FormCase{"not mapped", uR"(N:\a.txt)", uR"(N:\a.txt)"},
     FormCase{"local", uR"(C:\Users\a.txt)", uR"(C:\Users\a.txt)"}));
 
+// What the letter is now decides, whatever mapping Windows remembers for it.
+INSTANTIATE_TEST_SUITE_P(ReusedLetters, NetworkForm, ::testing::Values(
+    FormCase{"a USB stick at a letter once mapped", uR"(E:\写真\a.jpg)", uR"(E:\写真\a.jpg)"},
+    FormCase{"a partition at a letter once mapped", uR"(F:\a.txt)", uR"(F:\a.txt)"},
+    FormCase{"no drive now, remembered", uR"(R:\a.txt)", uR"(\\oldsrv\docs\a.txt)"},
+    FormCase{"a network drive", uR"(X:\a.txt)", uR"(\\filesrv\share\a.txt)"},
+    FormCase{"SUBST to a folder on a reused letter", uR"(G:\a.txt)", uR"(E:\sub\a.txt)"}));
+
 INSTANTIATE_TEST_SUITE_P(SubstDrives, NetworkForm, ::testing::Values(
     FormCase{"to a local folder", uR"(S:\a.txt)", uR"(C:\dir\a.txt)"},
     FormCase{"to a local drive's root", uR"(U:\a.txt)", uR"(C:\a.txt)"},
@@ -113,6 +121,16 @@ TEST(NetworkForm, ALoopOrALongChainLeavesTheNameAsItWas) {
     EXPECT_EQ(NETWORK_FORM(uR"(D:\x.txt)", too_long), uR"(D:\x.txt)");
 }
 
+// mpr.dll and the network providers behind it are never asked about a drive
+// of this PC: a slow provider cannot hold up a local name.
+TEST(NetworkForm, ADriveOfThisPcIsNeverAskedForAConnection) {
+    FakeDrives drives = OFFICE_DRIVES();
+    for (const char16_t* name : {uR"(C:\a.txt)", uR"(E:\a.txt)", uR"(\\?\F:\a.txt)", uR"(S:\a.txt)", uR"(G:\a.txt)"}) {
+        NETWORK_FORM(name, drives);
+    }
+    EXPECT_EQ(drives.connection_questions, 0);
+}
+
 TEST(NetworkForm, NamesThatAreNoDrivePathAskNothing) {
     FakeDrives drives = OFFICE_DRIVES();
     for (const char16_t* name : {uR"(\\filesrv\share\a.txt)", u"a.txt", u"", uR"(X:a.txt)"}) {
@@ -129,11 +147,13 @@ TEST(RememberedDrives, AsksOnceForEachLetterAndAnswer) {
         ASSERT_EQ(NETWORK_FORM(uR"(x:\b.txt)", drives), uR"(\\filesrv\share\b.txt)");
         ASSERT_EQ(NETWORK_FORM(uR"(C:\c.txt)", drives), uR"(C:\c.txt)");
     }
-    // X: and C: each asked for their device and their connection, once.
-    EXPECT_EQ(source.questions, 4);
+    // X: asked for its device, its kind and its connection, once; C:, a
+    // local disk, for its device and its kind.
+    EXPECT_EQ(source.questions, 5);
     // Something that is no drive letter is passed on, never remembered in a slot of its own.
     EXPECT_EQ(drives.DOS_DEVICE(u'1'), u"");
-    EXPECT_EQ(source.questions, 5);
+    EXPECT_EQ(drives.DRIVE_TYPE(u'1'), DRIVE_KIND::UNDEFINED);
+    EXPECT_EQ(source.questions, 7);
 }
 
 TEST(MailForm, WrapsTheLineAndUnwrapsItOnce) {

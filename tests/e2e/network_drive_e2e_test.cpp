@@ -100,6 +100,28 @@ TEST_F(NetworkDrives, CopyAndExitRunsTakeTheFormsFromTheSwitchesAndTheStore) {
     }
 }
 
+// A drive of this PC is never asked what share it was once mapped to, so a
+// copy-and-exit run with U on C: leaves mpr.dll, and every network provider
+// behind it, alone. The run is caught alive by holding the clipboard: it
+// then waits in its message that the clipboard is busy.
+TEST_F(NetworkDrives, ALocalNameNeverLoadsTheNetworkProviders) {
+    const struct {
+        const wchar_t* tail;
+        bool loads;
+    } cases[] = {{LR"(/feu C:\windows\a.txt)", false}, {LR"(/feu X:\D\a.txt)", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.tail)));
+        test::ClipboardHolder holder(5000);
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(c.tail));
+        HWND box = program.WAIT_MESSAGE_BOX();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(HAS_LOADED(program.ID(), L"mpr.dll"), c.loads);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        EXPECT_NE(program.WAIT_EXIT(), std::optional<DWORD>(0u));
+    }
+}
+
 TEST_F(NetworkDrives, ASubstDriveGivesWayToTheFolderItStandsFor) {
     SubstDrive local(LR"(\??\C:\windows)");
     SubstDrive on_share(LR"(\??\X:\deep)");

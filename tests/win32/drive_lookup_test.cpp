@@ -27,6 +27,7 @@ struct LookupStandIns {
     };
     static inline std::map<wchar_t, std::wstring> devices;  // a list of strings, each ended by a null
     static inline std::map<wchar_t, CONNECTION_ANSWER> connections;
+    static inline std::map<wchar_t, UINT> drive_types;  // DRIVE_NO_ROOT_DIR for any other letter
     static inline int device_calls = 0, connection_calls = 0;
     // Whether the size ERROR_MORE_DATA asks for counts the terminating null:
     // the documentation does not say.
@@ -35,8 +36,14 @@ struct LookupStandIns {
     static DriveLookupCalls CALLS() {
         devices.clear();
         connections.clear();
+        drive_types.clear();
         device_calls = connection_calls = 0;
-        return {QUERY_DOS_DEVICE, GET_CONNECTION};
+        return {QUERY_DOS_DEVICE, GET_CONNECTION, GET_DRIVE_TYPE};
+    }
+
+    static UINT WINAPI GET_DRIVE_TYPE(LPCWSTR root) {
+        const auto found = drive_types.find(root[0]);
+        return found == drive_types.end() ? DRIVE_NO_ROOT_DIR : found->second;
     }
 
     static DWORD WINAPI QUERY_DOS_DEVICE(LPCWSTR device, LPWSTR target, DWORD length) {
@@ -105,6 +112,26 @@ TEST(SystemDrives, TakesWindowsAnswersWhereTheyNameSomething) {
     for (const char16_t letter : {u'Q', u'N', u'E', u'C'}) EXPECT_EQ(drives.CONNECTION(letter), u"") << char(letter);
 }
 
+TEST(SystemDrives, TellsANetworkDriveAndALetterThatIsNoDriveFromTheRest) {
+    DriveLookupCalls calls = LookupStandIns::CALLS();
+    LookupStandIns::drive_types = {{L'A', DRIVE_UNKNOWN}, {L'C', DRIVE_FIXED}, {L'E', DRIVE_REMOVABLE},
+                                   {L'D', DRIVE_CDROM},   {L'R', DRIVE_RAMDISK}, {L'X', DRIVE_REMOTE}};
+    SystemDrives drives(calls);
+    const struct {
+        char16_t letter;
+        DRIVE_KIND kind;
+    } cases[] = {
+        {u'A', DRIVE_KIND::LOCAL},   {u'C', DRIVE_KIND::LOCAL},   {u'E', DRIVE_KIND::LOCAL},
+        {u'D', DRIVE_KIND::LOCAL},   {u'R', DRIVE_KIND::LOCAL},   {u'X', DRIVE_KIND::NETWORK},
+        {u'Q', DRIVE_KIND::UNDEFINED},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drives.DRIVE_TYPE(c.letter), c.kind) << char(c.letter);
+    // The real call: the system folder's drive is this PC's own.
+    wchar_t system_folder[MAX_PATH] = {};
+    ASSERT_GT(GetSystemDirectoryW(system_folder, MAX_PATH), 0u);
+    EXPECT_EQ(SystemDrives().DRIVE_TYPE(static_cast<char16_t>(system_folder[0])), DRIVE_KIND::LOCAL);
+}
+
 TEST(SystemDrives, GivesUpOnABufferThatIsNeverLargeEnough) {
     const DriveLookupCalls calls = LookupStandIns::CALLS();
     LookupStandIns::connections = {{L'M', {ERROR_MORE_DATA, L""}}};
@@ -121,6 +148,7 @@ protected:
         LookupStandIns::devices = {{L'X', L"\\Device\\LanmanRedirector\\;X:000000000001e2f3\\filesrv\\share"},
                                    {L'C', L"\\Device\\HarddiskVolume3"}};
         LookupStandIns::connections = {{L'X', {NO_ERROR, L"\\\\FileSrv\\Share"}}};
+        LookupStandIns::drive_types = {{L'X', DRIVE_REMOTE}, {L'C', DRIVE_FIXED}};
         ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
         mf->LOAD_NORMAL();
         mf->LOAD_COMMON_TAIL();
@@ -141,21 +169,29 @@ TEST_F(FormsWindowTest, TextSetShowsTheShareAndTheDialogKeepsTheDrive) {
     const struct {
         const char* what;
         PATH_FORMS forms;
+        UINT type;  // GetDriveTypeW's for X:
         LookupStandIns::CONNECTION_ANSWER x;
         const wchar_t* shown;
     } cases[] = {
-        {"connected", {true, false}, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(\\FILESRV\SHARE\営業\見積.XLSX)"},
-        {"remembered", {true, false}, {ERROR_CONNECTION_UNAVAIL, L"\\\\FileSrv\\Share"},
+        {"connected", {true, false}, DRIVE_REMOTE, {NO_ERROR, L"\\\\FileSrv\\Share"},
          LR"(\\FILESRV\SHARE\営業\見積.XLSX)"},
+        {"remembered, no drive now", {true, false}, DRIVE_NO_ROOT_DIR,
+         {ERROR_CONNECTION_UNAVAIL, L"\\\\FileSrv\\Share"}, LR"(\\FILESRV\SHARE\営業\見積.XLSX)"},
+        {"remembered, a USB stick now", {true, false}, DRIVE_REMOVABLE,
+         {ERROR_CONNECTION_UNAVAIL, L"\\\\FileSrv\\Share"}, LR"(X:\営業\見積.XLSX)"},
+        {"remembered, a partition now", {true, false}, DRIVE_FIXED,
+         {ERROR_CONNECTION_UNAVAIL, L"\\\\FileSrv\\Share"}, LR"(X:\営業\見積.XLSX)"},
         // As Wine's WNetGetUniversalNameW answers for a drive's root: no share's name.
-        {"an answer that is no share", {true, false}, {NO_ERROR, LR"(X:\)"}, LR"(X:\営業\見積.XLSX)"},
-        {"not connected", {true, false}, {ERROR_NOT_CONNECTED, L""}, LR"(X:\営業\見積.XLSX)"},
-        {"both forms", {true, true}, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(<\\FILESRV\SHARE\営業\見積.XLSX>)"},
-        {"forms off", {false, false}, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(X:\営業\見積.XLSX)"},
+        {"an answer that is no share", {true, false}, DRIVE_REMOTE, {NO_ERROR, LR"(X:\)"}, LR"(X:\営業\見積.XLSX)"},
+        {"not connected", {true, false}, DRIVE_REMOTE, {ERROR_NOT_CONNECTED, L""}, LR"(X:\営業\見積.XLSX)"},
+        {"both forms", {true, true}, DRIVE_REMOTE, {NO_ERROR, L"\\\\FileSrv\\Share"},
+         LR"(<\\FILESRV\SHARE\営業\見積.XLSX>)"},
+        {"forms off", {false, false}, DRIVE_REMOTE, {NO_ERROR, L"\\\\FileSrv\\Share"}, LR"(X:\営業\見積.XLSX)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LookupStandIns::connections[L'X'] = c.x;
+        LookupStandIns::drive_types[L'X'] = c.type;
         LookupStandIns::device_calls = LookupStandIns::connection_calls = 0;
         mf->forms = c.forms;
         mf->CommonDialog1.FileName = uR"(x:\営業\見積.xlsx)";
@@ -163,8 +199,10 @@ TEST_F(FormsWindowTest, TextSetShowsTheShareAndTheDialogKeepsTheDrive) {
         EXPECT_EQ(TEXT1_NOW(), c.shown);
         EXPECT_EQ(mf->CommonDialog1.FileName, uR"(x:\営業\見積.xlsx)");
         EXPECT_EQ(mf->CommonDialog1.InitDir, uR"(X:\営業)");
-        // Nothing is looked up unless the network form asks for it.
-        EXPECT_EQ(LookupStandIns::connection_calls > 0, c.forms.network);
+        // Nothing is looked up unless the network form asks for it, and a
+        // drive of this PC is never asked for a connection.
+        EXPECT_EQ(LookupStandIns::connection_calls > 0,
+                  c.forms.network && (c.type == DRIVE_REMOTE || c.type == DRIVE_NO_ROOT_DIR));
     }
 }
 
