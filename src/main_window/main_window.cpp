@@ -264,9 +264,10 @@ void MainWindow::ON_DPI_CHANGED(int dpi, const RECT* suggested) {
 // after the move: the window jumps, or bounces between the monitors. The
 // answer is the design laid out at the new DPI in the message font of that
 // DPI, as wide as the user has it, scaled. A menu bar that wraps takes rows
-// the frame's measure leaves out; they come along, scaled.
+// the frame's measure leaves out; they come along, scaled. A minimised
+// window's client area says nothing of its restored size: Windows scales it.
 BOOL MainWindow::ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const {
-    if (dpi <= 0 || !size || !text_) return FALSE;
+    if (dpi <= 0 || !size || !text_ || IsIconic(window_)) return FALSE;
     RECT outer, client;
     GetWindowRect(window_, &outer);
     GetClientRect(window_, &client);

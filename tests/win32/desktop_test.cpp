@@ -262,6 +262,15 @@ TEST_F(FontFit, AnswersTheSizeItTakesOnAMonitorOfAnotherScaling) {
     // No size to write to: nothing answered, nothing broken.
     CREATE_AND_SHOW();
     EXPECT_FALSE(SendMessageW(mf->WINDOW(), WM_GETDPISCALEDSIZE, system * 2, 0));
+    // Minimised, the window has no client area to lay out: Windows scales
+    // it as it does any window, as WM_GETMINMAXINFO leaves it to Windows too.
+    ShowWindow(mf->WINDOW(), SW_MINIMIZE);
+    PUMP_MESSAGES();
+    ASSERT_TRUE(IsIconic(mf->WINDOW()));
+    SIZE size{123, 45};
+    EXPECT_FALSE(SendMessageW(mf->WINDOW(), WM_GETDPISCALEDSIZE, system * 2, reinterpret_cast<LPARAM>(&size)));
+    EXPECT_EQ(size.cx, 123);
+    EXPECT_EQ(size.cy, 45);
 }
 
 // A window narrowed until its menu bar wraps has more rows above its client
