@@ -71,6 +71,22 @@ std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text) {
     return names;
 }
 
+bool IS_FULL_NAME(std::u16string_view name) {
+    const auto separator = [](char16_t c) { return c == u'\\' || c == u'/'; };
+    if (name.size() >= 2 && separator(name[0]) && separator(name[1])) return true;
+    return name.size() >= 3 && IS_ASCII_LETTER(name[0]) && name[1] == u':' && separator(name[2]);
+}
+
+std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNames* full_names) {
+    if (!full_names) return names;
+    for (std::u16string& name : names) {
+        if (IS_FULL_NAME(name)) continue;
+        std::u16string full = full_names->FULL_NAME(name);
+        if (!full.empty()) name = std::move(full);
+    }
+    return names;
+}
+
 std::u16string EXE_BASE_NAME(std::u16string_view path) {
     const std::size_t slash = path.find_last_of(u"\\/");
     std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);

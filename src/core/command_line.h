@@ -27,6 +27,27 @@ std::u16string COMMAND_TAIL(std::u16string_view command_line);
 // Linear in the length of the text.
 std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text);
 
+// Whether `name` names one file wherever the program was started from: a
+// drive and its root ("X:\..."), or two separators first ("\\server\share\...",
+// "\\?\..."); "/" counts as "\", as it does for Windows. Any other name
+// ("a.txt", ".\sub\a.txt", "\dir\a.txt", "D:a.txt") is read against a current
+// folder: the process's, or its drive's.
+bool IS_FULL_NAME(std::u16string_view name);
+
+// Makes a name that is not full into a full one, as Windows programs read
+// such names (GetFullPathNameW, against the current folder they were started
+// in). Empty when it cannot.
+class FullNames {
+public:
+    virtual ~FullNames() = default;
+    virtual std::u16string FULL_NAME(std::u16string_view name) = 0;
+};
+
+// `names` with each one that is not full made full by `full_names`; a full
+// name, and one that cannot be made full, stay exactly as they are. Null:
+// all stay.
+std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNames* full_names);
+
 // The file name of `path` without its folder and without its extension.
 std::u16string EXE_BASE_NAME(std::u16string_view path);
 

@@ -53,7 +53,8 @@ TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, 
     return result;
 }
 
-COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored, DriveLookup* drives) {
+COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored, DriveLookup* drives,
+                                       FullNames* full_names) {
     COMMAND_LINE_RUN run;
     run.switches = SWITCH_PARSE(tail);
     run.label = messages::LABEL_FILE_NAME;
@@ -65,7 +66,7 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORM
         return run;
     }
     if (run.switches.P_POS > 0) run.check_value = 1;
-    const std::vector<std::u16string> names = FILE_NAMES(run.switches.FILE_TEXT);
+    const std::vector<std::u16string> names = MADE_FULL(FILE_NAMES(run.switches.FILE_TEXT), full_names);
     if (!names.empty()) run.file_name = names.front();
     // The text box is still empty here, so its folder is the empty text.
     std::u16string empty_text_box;
@@ -97,6 +98,31 @@ std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_va
         lines += forms.mail ? MAIL_FORM(text) : text;
     }
     return lines;
+}
+
+std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_view stored_name, DriveLookup* drives) {
+    const std::u16string_view unwrapped = WITHOUT_MAIL_FORM(stored_text);
+    if (stored_name.empty() || stored_text.empty()) return std::u16string(unwrapped);
+    const auto gives = [&](int check_value, bool network) {
+        const std::u16string text = DERIVE_UNWRAPPED(stored_name, check_value, {network, false}, drives).text;
+        return text == stored_text || text == unwrapped;
+    };
+    for (const int check_value : {0, 1}) {
+        if (gives(check_value, false)) return std::u16string(stored_name);
+    }
+    // Drive letters are looked up only for a text that ends as the name's
+    // own text does: only that can be its network form, and a text typed
+    // by hand costs no network provider at start.
+    if (drives) {
+        for (const int check_value : {0, 1}) {
+            const std::u16string own = DERIVE_UNWRAPPED(stored_name, check_value, {}, nullptr).text;
+            const std::u16string_view after_drive = std::u16string_view(own).substr(std::min<std::size_t>(2, own.size()));
+            const bool may_be = unwrapped.size() >= after_drive.size() &&
+                                unwrapped.substr(unwrapped.size() - after_drive.size()) == after_drive;
+            if (may_be && gives(check_value, true)) return std::u16string(stored_name);
+        }
+    }
+    return std::u16string(unwrapped);
 }
 
 int TWIPS_TO_PIXELS(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }

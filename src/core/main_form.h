@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "path_forms.h"
 #include "screen_area.h"
 #include "switches.h"
@@ -58,9 +59,19 @@ struct COMMAND_LINE_RUN {
     PATH_FORMS forms;               // the stored choices, with those U and M turn on for this run
 };
 // `stored` are the forms the user chose in the system menu; `drives` may be
-// null when neither they nor the switches ask for the network form.
+// null when neither they nor the switches ask for the network form. Each
+// name that is not full is made full by `full_names` before anything else
+// sees it, as a name typed at a command prompt means a file in its folder.
 COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored = {},
-                                       DriveLookup* drives = nullptr);
+                                       DriveLookup* drives = nullptr, FullNames* full_names = nullptr);
+
+// The name the file-open dialog starts from at a normal start: `stored_name`,
+// the name the stored text was derived from, while `stored_text` is still
+// what that name gives in one of the forms, folder or full path, with or
+// without the network and mail forms (`drives` null: never the network
+// form). Otherwise, as for a text the user typed or one an earlier version
+// stored without the name, the stored text itself without its mail form.
+std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_view stored_name, DriveLookup* drives);
 
 // What a copy of the files named on the command line puts on the clipboard:
 // each name's text as TEXT_SET derives it for the check box's value and the

@@ -359,9 +359,14 @@ void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
 void MainWindow::LOAD_NORMAL() {
     const std::u16string stored = settings_.GET_SETTING(u"INFILE", u"");
     SET_TEXT1(stored);
-    // The dialog gets the name, not its mail form: the next TEXT_SET would
-    // wrap it again, and the dialog would start in a folder named "<C:\...".
-    CommonDialog1.FileName = WITHOUT_MAIL_FORM(stored);
+    // The dialog starts from the name the text was derived from, on the
+    // drive the user picked it from, where a text in the network form names
+    // the share; choosing a form derives the text from it again. A text
+    // typed by hand, or stored by an earlier version, stands for itself,
+    // without its mail form: the next TEXT_SET would wrap it again, and the
+    // dialog would start in a folder named "<C:\...".
+    BatchDrives drives(drive_calls);
+    CommonDialog1.FileName = NAME_AT_START(stored, settings_.GET_SETTING(NAME_KEY, u""), &drives.LOOKUP());
     // Only the parts are needed; the text box keeps the text as stored.
     std::u16string split = CommonDialog1.FileName;
     PATH_SPLIT(split);
@@ -469,7 +474,7 @@ void MainWindow::QUERY_UNLOAD() {
     const int system_dpi = SYSTEM_DPI();
     STORE_SETTINGS(settings_, OWNER(),
                    WINDOW_POSITION{PIXELS_TO_TWIPS(outer.top, system_dpi), PIXELS_TO_TWIPS(outer.left, system_dpi)},
-                   TEXT1_TEXT());
+                   TEXT1_TEXT(), CommonDialog1.FileName);
 }
 
 }  // namespace kestrune

@@ -5,6 +5,7 @@
 #include "main_window/stored_settings.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
+#include "platform/full_names.h"
 #include "platform/message_box.h"
 
 #include <optional>
@@ -37,7 +38,7 @@ int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const Cli
     if (!copied) MSG_BOX(nullptr, CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
     // No window was shown, so no place of it is worth keeping: the stored
     // one is where the user last left it.
-    const bool stored = STORE_SETTINGS(settings, nullptr, std::nullopt, run.text);
+    const bool stored = STORE_SETTINGS(settings, nullptr, std::nullopt, run.text, run.file_name);
     return copied && stored ? 0 : 1;
 }
 
@@ -47,7 +48,8 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
     run.forms = STORED_FORMS(settings);
     if (!tail.empty()) {
         BatchDrives drives;
-        run = PLAN_COMMAND_LINE_RUN(tail, run.forms, &drives.LOOKUP());
+        SystemFullNames full_names;
+        run = PLAN_COMMAND_LINE_RUN(tail, run.forms, &drives.LOOKUP(), &full_names);
         if (run.ends) return COPY_AND_END(run, settings);
     }
 

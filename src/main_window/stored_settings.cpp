@@ -18,7 +18,7 @@ bool SAVED(HWND owner, DWORD error) {
 }  // namespace
 
 bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_POSITION> position,
-                    const std::u16string& text) {
+                    const std::u16string& text, const std::u16string& name) {
     // Each value is written even when an earlier one failed: whatever can be
     // kept is kept.
     DWORD error = ERROR_SUCCESS;
@@ -29,6 +29,8 @@ bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_PO
     }
     const DWORD infile = settings.SAVE_SETTING(u"INFILE", text);
     if (!error) error = infile;
+    const DWORD file_name = settings.SAVE_SETTING(NAME_KEY, name);
+    if (!error) error = file_name;
     return SAVED(owner, error);
 }
 

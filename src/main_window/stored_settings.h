@@ -11,13 +11,17 @@
 
 namespace kestrune {
 
-// Writes "Top", "Left" and "INFILE", in this order, as every close of the
-// window does. Without a `position` (a run that never showed the window)
-// only "INFILE" is written: "Top" and "Left" keep where the user last left
-// the window, or stay absent. A failure is shown once, with the system's
-// reason; false when one occurred.
+// Writes "Top", "Left", "INFILE" and "FILENAME", in this order, as every
+// close of the window does: "INFILE" holds the text box's `text` exactly,
+// "FILENAME" the dialog's file name (`name`) it was derived from, so that
+// the next start opens the dialog on the drive the user picked the file
+// from, and can derive the text again in either form. Without a `position`
+// (a run that never showed the window) "Top" and "Left" are not written:
+// they keep where the user last left the window, or stay absent. A failure
+// is shown once, with the system's reason; false when one occurred.
+inline constexpr char16_t NAME_KEY[] = u"FILENAME";
 bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_POSITION> position,
-                    const std::u16string& text);
+                    const std::u16string& text, const std::u16string& name);
 
 // The forms the user chose in the system menu, kept beside the position and
 // the text: "1" is on; "0", anything else and nothing at all are off, so a

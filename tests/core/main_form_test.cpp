@@ -133,6 +133,121 @@ TEST(CommandLineRun, ShowsTheFirstNameAndCopiesEveryOne) {
     }
 }
 
+// A command prompt in C:\Users\Public\Documents, as GetFullPathNameW reads
+// names against it (and D:'s own current folder, D:\Work); it notes every
+// name it is asked about.
+class PromptFolder final : public FullNames {
+public:
+    std::u16string FULL_NAME(std::u16string_view name) override {
+        asked.emplace_back(name);
+        const std::pair<const char16_t*, const char16_t*> answers[] = {
+            {u"REPORT.TXT", uR"(C:\Users\Public\Documents\REPORT.TXT)"},
+            {uR"(.\SUB\..\REPORT.TXT)", uR"(C:\Users\Public\Documents\REPORT.TXT)"},
+            {uR"(\DIR\A.TXT)", uR"(C:\DIR\A.TXT)"},
+            {u"D:A.TXT", uR"(D:\Work\A.TXT)"},
+            {u"D:", uR"(D:\Work)"},
+            {uR"(SUB\B C.TXT)", uR"(C:\Users\Public\Documents\SUB\B C.TXT)"},
+            {u"A.TXT B.TXT", uR"(C:\Users\Public\Documents\A.TXT B.TXT)"},
+        };
+        for (const auto& [given, full] : answers) {
+            if (name == given) return full;
+        }
+        return {};  // as GetFullPathNameW fails, for a name too long
+    }
+    std::vector<std::u16string> asked;
+};
+
+TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        const char16_t* file_name;  // the dialog's
+        const char16_t* copied;
+        std::vector<std::u16string> asked;
+    } cases[] = {
+        {"a bare name", u"/fe report.txt", uR"(C:\Users\Public\Documents\REPORT.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {u"REPORT.TXT"}},
+        {"its folder", u"/pe report.txt", uR"(C:\Users\Public\Documents\REPORT.TXT)", uR"(C:\USERS\PUBLIC\DOCUMENTS)",
+         {u"REPORT.TXT"}},
+        {"dots", uR"(/fe .\sub\..\report.txt)", uR"(C:\Users\Public\Documents\REPORT.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {uR"(.\SUB\..\REPORT.TXT)"}},
+        {"rooted on the current drive", uR"(/fe \dir\a.txt)", uR"(C:\DIR\A.TXT)", uR"(C:\DIR\A.TXT)", {uR"(\DIR\A.TXT)"}},
+        {"the current folder of another drive", u"/fe d:a.txt", uR"(D:\Work\A.TXT)", uR"(D:\WORK\A.TXT)",
+         {u"D:A.TXT"}},
+        {"no switches", u"report.txt", uR"(C:\Users\Public\Documents\REPORT.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {u"REPORT.TXT"}},
+        // Every name of several; a full one is not asked about.
+        {"several", uR"(/fe report.txt "sub\b c.txt" C:\x.txt)", uR"(C:\Users\Public\Documents\REPORT.TXT)",
+         u"C:\\USERS\\PUBLIC\\DOCUMENTS\\REPORT.TXT\r\nC:\\USERS\\PUBLIC\\DOCUMENTS\\SUB\\B C.TXT\r\nC:\\X.TXT",
+         {u"REPORT.TXT", uR"(SUB\B C.TXT)"}},
+        // Unquoted, a second name without a drive is part of the first.
+        {"two unquoted", u"/fe a.txt b.txt", uR"(C:\Users\Public\Documents\A.TXT B.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\A.TXT B.TXT)", {u"A.TXT B.TXT"}},
+        // Full names stay exactly as given.
+        {"a drive path", uR"(/fe c:\x\..\y.txt)", uR"(C:\X\..\Y.TXT)", uR"(C:\X\..\Y.TXT)", {}},
+        {"a share", uR"(/fe \\srv\sh\a.txt)", uR"(\\SRV\SH\A.TXT)", uR"(\\SRV\SH\A.TXT)", {}},
+        {"a long-path name", uR"(/fe \\?\c:\a.txt)", uR"(\\?\C:\A.TXT)", uR"(\\?\C:\A.TXT)", {}},
+        // What cannot be made full stays as today's rules give it.
+        {"not made full", u"/fe other.txt", u"OTHER.TXT", uR"(\OTHER.TXT)", {u"OTHER.TXT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PromptFolder prompt;
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail, {}, nullptr, &prompt);
+        EXPECT_EQ(run.file_name, c.file_name);
+        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(prompt.asked, c.asked);
+    }
+}
+
+TEST(IsFullName, ADriveAndItsRootOrTwoSeparators) {
+    for (const char16_t* full : {uR"(C:\)", uR"(c:\a.txt)", u"C:/a.txt", uR"(\\srv\sh)", uR"(\\?\C:\a)", uR"(\\.\COM1)",
+                                 u"//srv/sh"}) {
+        EXPECT_TRUE(IS_FULL_NAME(full)) << TO_UTF8(full);
+    }
+    for (const char16_t* relative : {u"", u"a.txt", uR"(.\a.txt)", uR"(..\a.txt)", uR"(\a.txt)", u"/a.txt", u"C:",
+                                     u"C:a.txt", uR"(1:\a.txt)", u"\u00C4:\\a.txt"}) {
+        EXPECT_FALSE(IS_FULL_NAME(relative)) << TO_UTF8(relative);
+    }
+}
+
+// At a normal start the dialog starts from the name the stored text was
+// derived from, on the drive the user picked it from, while the text is
+// still what that name gives; from the text itself otherwise.
+TEST(NameAtStart, TheStoredNameWhileTheTextIsStillWhatItGives) {
+    const char16_t* const X_NAME = uR"(X:\D\a.txt)";
+    const struct {
+        const char* what;
+        const char16_t* text;
+        const char16_t* name;
+        bool lookups;  // the drives can be looked up
+        const char16_t* dialog;
+        bool asks;  // a drive letter was looked up
+    } cases[] = {
+        {"the full path", uR"(X:\D\A.TXT)", X_NAME, true, X_NAME, false},
+        {"the folder", uR"(X:\D)", X_NAME, true, X_NAME, false},
+        {"the mail form", uR"(<X:\D\A.TXT>)", X_NAME, true, X_NAME, false},
+        {"the network form", uR"(\\FILESRV\SHARE\D\A.TXT)", X_NAME, true, X_NAME, true},
+        {"both forms, the folder", uR"(<\\FILESRV\SHARE\D>)", X_NAME, true, X_NAME, true},
+        {"a SUBST drive's folder", uR"(C:\DIR\A.TXT)", uR"(S:\a.txt)", true, uR"(S:\a.txt)", true},
+        {"the network form, no lookups", uR"(\\FILESRV\SHARE\D\A.TXT)", X_NAME, false,
+         uR"(\\FILESRV\SHARE\D\A.TXT)", false},
+        {"typed by hand", uR"(C:\Typed)", X_NAME, true, uR"(C:\Typed)", false},
+        {"typed by hand, in the mail form", uR"(<C:\Typed>)", X_NAME, true, uR"(C:\Typed)", false},
+        {"another file on the same share", uR"(\\FILESRV\SHARE\D\B.TXT)", X_NAME, true,
+         uR"(\\FILESRV\SHARE\D\B.TXT)", false},
+        {"stored by an earlier version", uR"(<\\FILESRV\SHARE\D\A.TXT>)", u"", true, uR"(\\FILESRV\SHARE\D\A.TXT)",
+         false},
+        {"no text", u"", X_NAME, true, u"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDrives drives = OFFICE_DRIVES();
+        EXPECT_EQ(NAME_AT_START(c.text, c.name, c.lookups ? &drives : nullptr), c.dialog);
+        EXPECT_EQ(drives.questions > 0, c.asks);
+    }
+}
+
 TEST(PathLines, OneLinePerNameAndEachFolderOnce) {
     struct Case {
         const char* what;

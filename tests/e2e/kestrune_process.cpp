@@ -77,7 +77,7 @@ std::wstring TEST_FOLDER() {
     }
 }
 
-bool KestruneProcess::START(const std::wstring& tail, const std::wstring& exe) {
+bool KestruneProcess::START(const std::wstring& tail, const std::wstring& exe, const std::wstring& working_folder) {
     const std::wstring program = exe.empty() ? TEST_FOLDER() + L"KESTRUNE.EXE" : exe;
     std::wstring command_line = L"\"" + program + L"\"";
     if (!tail.empty()) command_line += L" " + tail;
@@ -89,8 +89,8 @@ bool KestruneProcess::START(const std::wstring& tail, const std::wstring& exe) {
     // machine was busy building). A failed creation is tried again, and each
     // failure is reported; one that persists fails the test.
     int attempts = 0;
-    while (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &info)) {
+    while (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           working_folder.empty() ? nullptr : working_folder.c_str(), &startup, &info)) {
         std::fwprintf(stderr, L"could not start %ls: error %lu\n", command_line.c_str(), GetLastError());
         if (++attempts == 3) return false;
         Sleep(200);

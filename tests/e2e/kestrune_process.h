@@ -19,8 +19,9 @@ public:
     ~KestruneProcess();
 
     // Starts KESTRUNE.EXE (beside the test executable, or `exe` when given)
-    // with `tail` after the program's name on the command line.
-    bool START(const std::wstring& tail, const std::wstring& exe = L"");
+    // with `tail` after the program's name on the command line, in
+    // `working_folder` when given, else in the test's own.
+    bool START(const std::wstring& tail, const std::wstring& exe = L"", const std::wstring& working_folder = L"");
 
     // The visible main window of this process, waited for up to `timeout` ms.
     HWND WAIT_MAIN_WINDOW(DWORD timeout = 10000) const;

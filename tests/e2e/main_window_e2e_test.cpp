@@ -124,6 +124,38 @@ TEST_F(EndToEnd, CopyAndExitRunsCopyEveryNameWithoutItsQuotes) {
     }
 }
 
+// Typed at a command prompt in a folder, a name without a drive is the file
+// in that folder, as every Windows program reads it; the dialog's name is
+// stored for the next start, made full too.
+TEST_F(EndToEnd, ANameWithoutADriveIsTheFileInTheFolderItWasTypedIn) {
+    const std::wstring prompt = LR"(C:\users\Public\Documents)";
+    CreateDirectoryW(prompt.c_str(), nullptr);
+    const struct {
+        const wchar_t* tail;
+        const wchar_t* copied;
+        const wchar_t* name;  // stored for the dialog
+    } cases[] = {
+        {L"/fe report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", LR"(C:\users\Public\Documents\REPORT.TXT)"},
+        {L"/pe report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS)", LR"(C:\users\Public\Documents\REPORT.TXT)"},
+        {LR"(/fe .\sub\..\report.txt)", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)",
+         LR"(C:\users\Public\Documents\REPORT.TXT)"},
+        {LR"(/fe \dir\a.txt)", LR"(C:\DIR\A.TXT)", LR"(C:\DIR\A.TXT)"},
+        {LR"(/fe report.txt "sub\b c.txt")",
+         L"C:\\USERS\\PUBLIC\\DOCUMENTS\\REPORT.TXT\r\nC:\\USERS\\PUBLIC\\DOCUMENTS\\SUB\\B C.TXT",
+         LR"(C:\users\Public\Documents\REPORT.TXT)"},
+        // Full names stay exactly as given, ".." and all.
+        {LR"(/fe c:\x\..\y.txt)", LR"(C:\X\..\Y.TXT)", LR"(C:\X\..\Y.TXT)"},
+    };
+    for (const auto& c : cases) {
+        SET_CLIPBOARD_TEXT(L"OLD");
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(c.tail, L"", prompt));
+        EXPECT_EQ(program.WAIT_EXIT(), 0u) << c.tail;
+        EXPECT_EQ(CLIPBOARD_TEXT(), c.copied) << c.tail;
+        EXPECT_EQ(READ_SETTING(L"FILENAME"), c.name) << c.tail;
+    }
+}
+
 // A selection as large as a command line can carry: Windows takes at most
 // 32,767 characters, the terminating null included. Every name is copied,
 // in order, and nothing is cut.

@@ -15,6 +15,7 @@ namespace kestrune::e2e {
 namespace {
 
 constexpr int TEXT1 = 102;
+constexpr int FIL = 201;
 constexpr int NETWORK_FORM = 0x1020;
 constexpr int MAIL_FORM = 0x1030;
 
@@ -47,6 +48,30 @@ private:
     const wchar_t* target_;
     std::wstring device_;
 };
+
+// The folder the file-open dialog is in, as its "Look in" box (1137) lists
+// it: the drive's item, "... (X:)", and the folders under it down to the
+// one selected, "X:\D". Empty when the selected folder is on no drive.
+std::wstring FILE_DIALOG_FOLDER(HWND dialog) {
+    HWND look_in = GetDlgItem(dialog, 1137);
+    const auto item = [&](LRESULT index) {
+        const LRESULT length = SendMessageW(look_in, CB_GETLBTEXTLEN, index, 0);
+        if (length <= 0 || length > 1000) return std::wstring();
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(look_in, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        return std::wstring(text.c_str());
+    };
+    std::wstring folders;
+    for (LRESULT index = SendMessageW(look_in, CB_GETCURSEL, 0, 0); index >= 0; --index) {
+        const std::wstring text = item(index);
+        const std::size_t drive = text.rfind(L":)");
+        if (drive != std::wstring::npos && drive >= 2 && text[drive - 2] == L'(') {
+            return text.substr(drive - 1, 2) + folders;
+        }
+        folders = L"\\" + text + folders;
+    }
+    return {};
+}
 
 class NetworkDrives : public ::testing::Test {
 protected:
@@ -120,6 +145,43 @@ TEST_F(NetworkDrives, ALocalNameNeverLoadsTheNetworkProviders) {
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         EXPECT_NE(program.WAIT_EXIT(), std::optional<DWORD>(0u));
     }
+}
+
+// After a restart the name the user picked comes back with the text in the
+// network form: the dialog opens on its drive letter, and turning the form
+// off gives the drive letter again.
+TEST_F(NetworkDrives, ARestartKeepsTheDriveLetterTheFileWasPickedOn) {
+    CreateDirectoryW(LR"(X:\D)", nullptr);
+    WRITE_SETTING(L"UNC", L"1");
+    {
+        KestruneProcess first;
+        ASSERT_TRUE(first.START(LR"(/f X:\d\a.txt)"));
+        HWND window = first.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(WINDOW_TEXT(GetDlgItem(window, TEXT1)), LR"(\\FILESRV\SHARE\D\A.TXT)");
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(first.WAIT_EXIT(), 0u);
+    }
+    EXPECT_EQ(READ_SETTING(L"INFILE"), LR"(\\FILESRV\SHARE\D\A.TXT)");
+    EXPECT_EQ(READ_SETTING(L"FILENAME"), LR"(X:\D\A.TXT)");
+
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(L""));
+    HWND window = program.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(WINDOW_TEXT(GetDlgItem(window, TEXT1)), LR"(\\FILESRV\SHARE\D\A.TXT)");
+    DWORD_PTR ignored = 0;
+    ASSERT_NE(SendMessageTimeoutW(window, WM_SYSCOMMAND, NETWORK_FORM, 0, SMTO_ABORTIFHUNG, 5000, &ignored), 0);
+    EXPECT_EQ(WINDOW_TEXT(GetDlgItem(window, TEXT1)), LR"(X:\D\A.TXT)");
+    EXPECT_EQ(READ_SETTING(L"UNC"), L"0");
+
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(FIL, 0), 0);
+    HWND dialog = program.WAIT_MESSAGE_BOX();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(FILE_DIALOG_FOLDER(dialog), LR"(X:\D)");
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
 }
 
 TEST_F(NetworkDrives, ASubstDriveGivesWayToTheFolderItStandsFor) {

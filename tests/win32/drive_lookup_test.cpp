@@ -13,6 +13,8 @@
 
 #include "drop_block.h"
 #include "main_window/main_window.h"
+#include "main_window/main_window_ids.h"
+#include "main_window/stored_settings.h"
 #include "platform/wide.h"
 #include "win32_support.h"
 
@@ -235,6 +237,55 @@ TEST(FormsAfterARestart, AStoredMailFormIsNotWrappedAgain) {
     mf.forms.mail = false;
     mf.TEXT_SET();
     EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(C:\DIR)");
+}
+
+// Closed with the text in the network form, and started again: the text
+// comes back as it was, the dialog starts from the name on its drive, and
+// either form derives from that name again. A text typed by hand since
+// stands for itself.
+TEST(FormsAfterARestart, TheNamePickedComesBackOnItsDrive) {
+    const struct {
+        const char* what;
+        const wchar_t* typed;  // into the text box before the close, if anything
+        const char16_t* dialog;
+        const char16_t* init_dir;
+        const wchar_t* network_off;  // the text box after the network form is turned off
+    } cases[] = {
+        {"derived", nullptr, uR"(X:\d\a.txt)", uR"(X:\D)", LR"(X:\D\A.TXT)"},
+        {"typed by hand since", LR"(\\FILESRV\SHARE\TYPED.TXT)", uR"(\\FILESRV\SHARE\TYPED.TXT)", uR"(\\FILESRV\SHARE)",
+         LR"(\\FILESRV\SHARE\TYPED.TXT)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MemorySettings settings;
+        settings.values[u"UNC"] = u"1";
+        const DriveLookupCalls calls = LookupStandIns::CALLS();
+        LookupStandIns::connections = {{L'X', {NO_ERROR, L"\\\\FileSrv\\Share"}}};
+        LookupStandIns::drive_types = {{L'X', DRIVE_REMOTE}};
+        {
+            MainWindow first(settings);
+            first.forms = STORED_FORMS(settings);
+            first.drive_calls = calls;
+            ASSERT_TRUE(first.CREATE(GetModuleHandleW(nullptr)));
+            first.LOAD_NORMAL();
+            first.CommonDialog1.FileName = uR"(X:\d\a.txt)";
+            first.TEXT_SET();
+            EXPECT_EQ(test::WINDOW_TEXT(first.Text1()), LR"(\\FILESRV\SHARE\D\A.TXT)");
+            if (c.typed) SetWindowTextW(first.Text1(), c.typed);
+            first.CLOSE();
+        }
+        MainWindow mf(settings);
+        mf.forms = STORED_FORMS(settings);
+        mf.drive_calls = calls;
+        ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
+        mf.LOAD_NORMAL();
+        EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), c.typed ? c.typed : LR"(\\FILESRV\SHARE\D\A.TXT)");
+        EXPECT_EQ(mf.CommonDialog1.FileName, c.dialog);
+        EXPECT_EQ(mf.CommonDialog1.InitDir, c.init_dir);
+        SendMessageW(mf.WINDOW(), WM_SYSCOMMAND, ids::NETWORK_FORM, 0);
+        EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), c.network_off);
+        EXPECT_EQ(settings.values[u"UNC"], u"0");
+    }
 }
 
 // A SUBST drive as the system itself defines it, for this logon session.

@@ -340,19 +340,22 @@ TEST_F(MainWindowTest, StoredPositionComesBackWholeOnTheScreenOrReadsAsZero) {
     }
 }
 
-TEST_F(MainWindowTest, CloseStoresTopLeftAndTextInOrder) {
+TEST_F(MainWindowTest, CloseStoresTopLeftTextAndNameInOrder) {
     SHOW();
     SetWindowPos(mf->WINDOW(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    mf->CommonDialog1.FileName = uR"(X:\d\a.txt)";
     SetWindowTextW(mf->Text1(), L"typed Text");
     SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::AP_END, 0), 0);
     EXPECT_EQ(mf->WINDOW(), nullptr);
-    ASSERT_EQ(settings.writes.size(), 3u);
+    ASSERT_EQ(settings.writes.size(), 4u);
     EXPECT_EQ(settings.writes[0].first, u"Top");
     EXPECT_EQ(settings.writes[0].second, U16(std::to_wstring(static_cast<int>(PIXELS_TO_TWIPS(30, dpi)))));
     EXPECT_EQ(settings.writes[1].first, u"Left");
     EXPECT_EQ(settings.writes[1].second, U16(std::to_wstring(static_cast<int>(PIXELS_TO_TWIPS(40, dpi)))));
     EXPECT_EQ(settings.writes[2].first, u"INFILE");
     EXPECT_EQ(settings.writes[2].second, u"typed Text");
+    EXPECT_EQ(settings.writes[3].first, u"FILENAME");
+    EXPECT_EQ(settings.writes[3].second, uR"(X:\d\a.txt)");
 }
 
 TEST_F(MainWindowTest, ClosingMinimisedStoresTheRestoredPlace) {
@@ -372,7 +375,7 @@ TEST_F(MainWindowTest, FailedSettingsAreReportedOnce) {
     SendMessageW(mf->WINDOW(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), W(messages::SETTINGS_NOT_SAVED));
-    EXPECT_EQ(settings.writes.size(), 3u);  // each value was still tried
+    EXPECT_EQ(settings.writes.size(), 4u);  // each value was still tried
 }
 
 struct CommandLineCase {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/messages.h"
+#include "platform/full_names.h"
 #include "platform/message_box.h"
 #include "platform/wide.h"
 #include "win32_support.h"
@@ -18,8 +19,9 @@ using test::CLIPBOARD_TEXT;
 using test::DialogAnswerer;
 using test::MemorySettings;
 
-// The window is never shown: only the copied text is stored, and the place
-// where the user last left the window stays, or stays absent.
+// The window is never shown: only the copied text and the name it was
+// derived from are stored, and the place where the user last left the
+// window stays, or stays absent.
 TEST(CopyAndEnd, CopiesAndStoresTheTextAloneLeavingThePositionAsItWas) {
     const std::map<std::u16string, std::u16string> before[] = {
         {{u"Top", u"1500"}, {u"Left", u"-300"}, {u"INFILE", u"earlier"}},
@@ -32,10 +34,12 @@ TEST(CopyAndEnd, CopiesAndStoresTheTextAloneLeavingThePositionAsItWas) {
         test::SET_CLIPBOARD_TEXT(L"OLD");
         EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(uR"(/pe a:\command.com)"), settings), 0);
         EXPECT_EQ(CLIPBOARD_TEXT(), L"A:");
-        ASSERT_EQ(settings.writes.size(), 1u);
+        ASSERT_EQ(settings.writes.size(), 2u);
         EXPECT_EQ(settings.writes[0], std::make_pair(std::u16string(u"INFILE"), std::u16string(u"A:")));
+        EXPECT_EQ(settings.writes[1], std::make_pair(std::u16string(u"FILENAME"), std::u16string(uR"(A:\COMMAND.COM)")));
         std::map<std::u16string, std::u16string> after = stored;
         after[u"INFILE"] = u"A:";
+        after[u"FILENAME"] = uR"(A:\COMMAND.COM)";
         EXPECT_EQ(settings.values, after);
     }
 }
@@ -88,6 +92,28 @@ TEST(CopyAndEnd, SettingsThatCannotBeStoredEndWithCodeOne) {
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), WIDE(messages::SETTINGS_NOT_SAVED));
     EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\X\\Y.TXT");
+}
+
+// Names without a drive are read as Windows reads them, against the current
+// folder and its drive.
+TEST(SystemFullNames, ReadANameAgainstTheCurrentFolder) {
+    wchar_t before[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectoryW(MAX_PATH, before), 0u);
+    wchar_t system_folder[MAX_PATH] = {};
+    ASSERT_GT(GetSystemDirectoryW(system_folder, MAX_PATH), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryW(system_folder));
+    const std::u16string here = U16(system_folder);
+    SystemFullNames names;
+    const struct {
+        std::u16string name;
+        std::u16string full;
+    } cases[] = {
+        {u"REPORT.TXT", here + uR"(\REPORT.TXT)"},
+        {uR"(.\SUB\..\REPORT.TXT)", here + uR"(\REPORT.TXT)"},
+        {uR"(\DIR\A.TXT)", here.substr(0, 2) + uR"(\DIR\A.TXT)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(names.FULL_NAME(c.name), c.full) << WIDE(c.name.substr(0, 40));
+    SetCurrentDirectoryW(before);
 }
 
 }  // namespace
