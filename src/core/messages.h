@@ -145,6 +145,8 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/E :作業後終了",
     u"/U :ネットワークドライブはUNCパス(\\\\サーバー名\\共有名\\…)でコピー",
     u"/M :メール用に各行を< >で囲んでコピー",
+    // Not a switch: where the items of the window's system menu are.
+    u"Alt+Space :「送る」への登録とコピーの形(UNC、< >)の選択はウィンドウのメニューで",
     u"/PEのように複数のスイッチは連続して設定してください。",
     u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
     u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",
