@@ -82,7 +82,8 @@ std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNam
     for (std::u16string& name : names) {
         if (IS_FULL_NAME(name)) continue;
         std::u16string full = full_names->FULL_NAME(name);
-        if (!full.empty()) name = std::move(full);
+        const bool device = full.substr(0, 4) == u"\\\\.\\";
+        if (!full.empty() && !device) name = std::move(full);
     }
     return names;
 }

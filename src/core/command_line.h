@@ -44,8 +44,9 @@ public:
 };
 
 // `names` with each one that is not full made full by `full_names`; a full
-// name, and one that cannot be made full, stay exactly as they are. Null:
-// all stay.
+// name, and one that cannot be made full, stay exactly as they are. A name
+// that Windows reads as a device ("NUL", "CON.TXT" before Windows 11:
+// "\\.\NUL") names no file, and stays too. Null: all stay.
 std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNames* full_names);
 
 // The file name of `path` without its folder and without its extension.

@@ -110,16 +110,21 @@ std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_vie
     for (const int check_value : {0, 1}) {
         if (gives(check_value, false)) return std::u16string(stored_name);
     }
-    // Drive letters are looked up only for a text that ends as the name's
-    // own text does: only that can be its network form, and a text typed
-    // by hand costs no network provider at start.
+    // Drive letters are looked up only for a text that can be the name's
+    // network form: one that ends as the name's own text does after its
+    // drive, or, for a drive's root alone ("X:"), a share's root or another
+    // drive's folder. A text typed by hand then rarely costs a network
+    // provider at start.
+    const auto may_be_network_form = [&](int check_value) {
+        const std::u16string own = DERIVE_UNWRAPPED(stored_name, check_value, {}, nullptr).text;
+        const std::u16string_view after_drive = std::u16string_view(own).substr(std::min<std::size_t>(2, own.size()));
+        if (after_drive.empty()) return unwrapped.size() > 2;
+        return unwrapped.size() >= after_drive.size() &&
+               unwrapped.substr(unwrapped.size() - after_drive.size()) == after_drive;
+    };
     if (drives) {
         for (const int check_value : {0, 1}) {
-            const std::u16string own = DERIVE_UNWRAPPED(stored_name, check_value, {}, nullptr).text;
-            const std::u16string_view after_drive = std::u16string_view(own).substr(std::min<std::size_t>(2, own.size()));
-            const bool may_be = unwrapped.size() >= after_drive.size() &&
-                                unwrapped.substr(unwrapped.size() - after_drive.size()) == after_drive;
-            if (may_be && gives(check_value, true)) return std::u16string(stored_name);
+            if (may_be_network_form(check_value) && gives(check_value, true)) return std::u16string(stored_name);
         }
     }
     return std::u16string(unwrapped);

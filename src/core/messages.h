@@ -72,12 +72,16 @@ inline constexpr char16_t SEND_TO_WINDOWS_11[] =
     u"Windows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
     u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 // After the Windows 11 line, when KESTRUNE.EXE carries Windows' mark of the
-// web (downloaded, and extracted by Windows' own ZIP folders): two lines.
+// web (downloaded, and extracted by Windows' own ZIP folders): the zone's
+// line, then how to unblock.
 inline constexpr char16_t SEND_TO_FROM_THE_WEB[] =
     u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
     u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。";
+inline constexpr char16_t SEND_TO_FROM_A_RESTRICTED_SITE[] =
+    u"この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+    u"「送る」から起動しても Windows が実行をブロックすることがあります。";
 inline constexpr char16_t SEND_TO_UNBLOCK[] =
-    u"確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+    u"止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
     u"「許可する」にチェック → OK";
 // After the name of an updated shortcut whose old file, moved aside, could
 // not be deleted; the file's full path follows.

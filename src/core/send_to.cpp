@@ -196,7 +196,7 @@ LINK_ACTION REGISTER_ACTION(LINK_FOUND found) { return ACTIONS[static_cast<int>(
 LINK_ACTION REMOVE_ACTION(LINK_FOUND found) { return ACTIONS[static_cast<int>(found)].on_remove; }
 
 SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
-                               bool from_the_web) {
+                               WEB_ZONE zone) {
     std::vector<std::u16string> lines;
     const bool not_undone = ANY(links, LINK_RESULT::NOT_UNDONE);
     const bool failed = !failure.empty() || not_undone || ANY(links, LINK_RESULT::REFUSED);
@@ -249,10 +249,12 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     const bool in_menu = !failed && !(made.empty() && updated.empty() && already.empty());
     if (in_menu) lines.emplace_back(messages::SEND_TO_WINDOWS_11);
     // Explorer asks before it runs a program marked as from the Internet, at
-    // each Send To run; only the user may decide to trust the file.
-    const bool warned = in_menu && from_the_web;
+    // each Send To run, and blocks one from a restricted site; only the user
+    // may decide to trust the file.
+    const bool warned = in_menu && zone != WEB_ZONE::NONE;
     if (warned) {
-        lines.emplace_back(messages::SEND_TO_FROM_THE_WEB);
+        lines.emplace_back(zone == WEB_ZONE::RESTRICTED ? messages::SEND_TO_FROM_A_RESTRICTED_SITE
+                                                        : messages::SEND_TO_FROM_THE_WEB);
         lines.emplace_back(messages::SEND_TO_UNBLOCK);
     }
     return JOINED(lines, !failed && !left && !backup_kept && !warned);

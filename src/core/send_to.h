@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "web_mark.h"
 
 namespace kestrune {
 
@@ -143,15 +144,15 @@ struct LEFTOVERS {
 // when the command could not begin at all (no Send To folder, no COM); then
 // `links` may be empty. A register that leaves a shortcut of ours in the
 // menu (made, updated or already there) says where Windows 11 keeps Send
-// To, and, when the executable carries Windows' mark of the web
-// (`from_the_web`), that Windows may ask before each run and how the user
-// stops that (exclamation).
+// To, and, when the executable carries Windows' mark of the web (`zone`),
+// that Windows may ask before each run (from the Internet) or block it
+// (from a restricted site), and how the user stops that (exclamation).
 struct SEND_TO_REPORT {
     std::u16string text;
     unsigned style = 0;
 };
 SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
-                               bool from_the_web = false);
+                               WEB_ZONE zone = WEB_ZONE::NONE);
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
                              const LEFTOVERS& leftovers = {});
 

@@ -82,11 +82,12 @@ std::optional<long> MARKED_ZONE(std::string_view stream) {
     return std::nullopt;
 }
 
-bool FROM_THE_WEB(const std::optional<std::string>& stream) {
-    if (!stream) return false;
-    const std::optional<long> zone = MARKED_ZONE(*stream);
+WEB_ZONE WEB_ZONE_OF(const std::optional<std::string>& stream) {
+    const std::optional<long> zone = stream ? MARKED_ZONE(*stream) : std::nullopt;
     // URLZONE_INTERNET and URLZONE_UNTRUSTED.
-    return zone && (*zone == 3 || *zone == 4);
+    if (zone == 3) return WEB_ZONE::INTERNET;
+    if (zone == 4) return WEB_ZONE::RESTRICTED;
+    return WEB_ZONE::NONE;
 }
 
 }  // namespace kestrune

@@ -18,14 +18,16 @@ inline constexpr std::size_t WEB_MARK_LIMIT = 8192;
 // The zone the stream's "[ZoneTransfer]" section names as "ZoneId", read as
 // Windows reads such a file: sections and keys in any case, blanks around
 // them and the "=" passed over, the first "ZoneId" of the first such section
-// counting, its value the whole number it begins with. ANSI or UTF-8 text,
-// or UTF-16 with its byte-order mark. Nothing when there is no such value,
-// or the stream is longer than WEB_MARK_LIMIT.
+// counting. Its value is a whole number of at most nine digits and nothing
+// else. ANSI or UTF-8 text, or UTF-16 with its byte-order mark. Nothing when
+// there is no such value, or the stream is longer than WEB_MARK_LIMIT.
 std::optional<long> MARKED_ZONE(std::string_view stream);
 
-// Whether a file with this stream (nothing: none, or one that could not be
-// read) is marked as from the Internet (zone 3) or a restricted site (4):
-// the zones Explorer asks about before it runs a program.
-bool FROM_THE_WEB(const std::optional<std::string>& stream);
+// What a file with this stream (nothing: none, or one that could not be
+// read) came from, as far as Explorer treats a program differently: for one
+// from the Internet (zone 3) it asks before each run, one from a restricted
+// site (4) it blocks.
+enum class WEB_ZONE { NONE, INTERNET, RESTRICTED };
+WEB_ZONE WEB_ZONE_OF(const std::optional<std::string>& stream);
 
 }  // namespace kestrune

@@ -89,9 +89,10 @@ HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) co
     wchar_t buffer[MAX_PATH + 1] = {};
     const HRESULT path_result = link->GetPath(buffer, MAX_PATH + 1, nullptr, SLGP_RAWPATH);
     if (FAILED(path_result)) return path_result;
-    // INFOTIPSIZE (1024) is the most a shortcut's arguments hold.
-    wchar_t arguments[1025] = {};
-    if (FAILED(result = link->GetArguments(arguments, 1025))) return result;
+    // Longer arguments come back cut short, and a cut text can never be
+    // the switches the program writes, which is all they are compared to.
+    wchar_t arguments[INFOTIPSIZE + 1] = {};
+    if (FAILED(result = link->GetArguments(arguments, INFOTIPSIZE + 1))) return result;
     fields.target = buffer;
     fields.arguments = arguments;
     return path_result;

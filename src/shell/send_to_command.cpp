@@ -347,7 +347,7 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
     if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE())), account);
     std::vector<LINK_WORK> work = FIND_LINKS(links, exe, folder);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
-    const bool from_the_web = FROM_THE_WEB(calls.read_web_mark(exe));
+    const WEB_ZONE zone = WEB_ZONE_OF(calls.read_web_mark(exe));
     for (LINK_WORK& w : work) {
         // A temporary is left only after a failure, or from a failed write,
         // still in view: hidden first, so that one that will not go is no
@@ -362,7 +362,7 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
         // message says where.
         if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
     }
-    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, from_the_web), account);
+    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, zone), account);
 }
 
 SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls) {

@@ -148,6 +148,8 @@ public:
             {u"D:", uR"(D:\Work)"},
             {uR"(SUB\B C.TXT)", uR"(C:\Users\Public\Documents\SUB\B C.TXT)"},
             {u"A.TXT B.TXT", uR"(C:\Users\Public\Documents\A.TXT B.TXT)"},
+            {u"NUL", uR"(\\.\NUL)"},
+            {u"CON.TXT", uR"(\\.\CON)"},  // before Windows 11
         };
         for (const auto& [given, full] : answers) {
             if (name == given) return full;
@@ -187,8 +189,11 @@ TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
         {"a drive path", uR"(/fe c:\x\..\y.txt)", uR"(C:\X\..\Y.TXT)", uR"(C:\X\..\Y.TXT)", {}},
         {"a share", uR"(/fe \\srv\sh\a.txt)", uR"(\\SRV\SH\A.TXT)", uR"(\\SRV\SH\A.TXT)", {}},
         {"a long-path name", uR"(/fe \\?\c:\a.txt)", uR"(\\?\C:\A.TXT)", uR"(\\?\C:\A.TXT)", {}},
-        // What cannot be made full stays as today's rules give it.
+        // What cannot be made full stays as today's rules give it; so does
+        // a name Windows reads as a device, which names no file.
         {"not made full", u"/fe other.txt", u"OTHER.TXT", uR"(\OTHER.TXT)", {u"OTHER.TXT"}},
+        {"a device", u"/fe nul", u"NUL", uR"(\NUL)", {u"NUL"}},
+        {"a device with an extension", u"/fe con.txt", u"CON.TXT", uR"(\CON.TXT)", {u"CON.TXT"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,6 +244,9 @@ TEST(NameAtStart, TheStoredNameWhileTheTextIsStillWhatItGives) {
         {"stored by an earlier version", uR"(<\\FILESRV\SHARE\D\A.TXT>)", u"", true, uR"(\\FILESRV\SHARE\D\A.TXT)",
          false},
         {"no text", u"", X_NAME, true, u"", false},
+        // A file at a drive's root: its folder is the drive alone.
+        {"a share's root", uR"(\\FILESRV\SHARE)", uR"(X:\a.txt)", true, uR"(X:\a.txt)", true},
+        {"typed by hand, a root file's name", u"ab", uR"(X:\a.txt)", true, u"ab", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -363,6 +363,9 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
     EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure); }, cases);
 }
 
+const std::u16string UNBLOCK =
+    u"\r\n止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で「許可する」にチェック → OK";
+
 // A program marked as from the Internet makes Explorer ask before each Send
 // To run: the message says so after what was done, and how the user stops
 // it, whenever a shortcut of ours is left in the menu.
@@ -371,9 +374,8 @@ TEST(RegisterReport, WarnsOfTheMarkOfTheWebWhenOurShortcutsAreInTheMenu) {
     using R = LINK_RESULT;
     const std::u16string WARNING =
         u"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-        u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。\r\n"
-        u"確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
-        u"「許可する」にチェック → OK";
+        u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。" +
+        UNBLOCK;
     const ReportCase cases[] = {
         {"both made",
          {OUTCOME(FULL, F::ABSENT, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
@@ -400,7 +402,21 @@ TEST(RegisterReport, WarnsOfTheMarkOfTheWebWhenOurShortcutsAreInTheMenu) {
          u"「フルパスをコピー」を作成できませんでした。ディスクがいっぱいです。",
          EXCLAMATION},
     };
-    EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure, true); }, cases);
+    EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure, WEB_ZONE::INTERNET); },
+                   cases);
+}
+
+// One from a restricted site Explorer blocks instead.
+TEST(RegisterReport, SaysARestrictedSitesMarkMayBlockTheRun) {
+    const SEND_TO_REPORT report = REGISTER_REPORT(
+        {OUTCOME(FULL, LINK_FOUND::ABSENT, LINK_RESULT::DONE), OUTCOME(FOLDER, LINK_FOUND::ABSENT, LINK_RESULT::DONE)},
+        {}, WEB_ZONE::RESTRICTED);
+    EXPECT_EQ(report.text,
+              u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11 +
+                  u"\r\nこの KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+                  u"「送る」から起動しても Windows が実行をブロックすることがあります。" +
+                  UNBLOCK);
+    EXPECT_EQ(report.style, EXCLAMATION);
 }
 
 TEST(RemoveReport, SaysWhatWasRemovedOrWhyNot) {

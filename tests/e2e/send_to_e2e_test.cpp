@@ -165,7 +165,7 @@ TEST(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWritesN
     const std::wstring unblock =
         L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
         L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。"
-        L"\r\n確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+        L"\r\n止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
         L"「許可する」にチェック → OK";
 
     KestruneProcess program;

@@ -486,26 +486,32 @@ TEST_F(SendToTest, RegisteringAgainWritesNothing) {
 }
 
 // The executable's mark of the web, as a stand-in reads it: the message
-// warns of Explorer's question before each run for the Internet and
-// restricted zones, and for nothing else.
+// warns of Explorer's question before each run for the Internet zone, of
+// its block for the restricted zone, and of nothing else.
 std::optional<std::string> MARK;
 std::optional<std::string> MARK_AS_SAID(std::u16string_view) { return MARK; }
 
 TEST_F(SendToTest, AProgramFromTheInternetIsToldHowToUnblock) {
-    const std::wstring warning =
-        L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-        L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。"
-        L"\r\n確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+    const std::wstring unblock =
+        L"\r\n止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
         L"「許可する」にチェック → OK";
+    const std::wstring asks =
+        L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+        L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。" +
+        unblock;
+    const std::wstring blocks =
+        L"\r\nこの KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+        L"「送る」から起動しても Windows が実行をブロックすることがあります。" +
+        unblock;
     const struct {
         const char* what;
         std::optional<std::string> mark;
-        bool warns;
+        std::wstring warning;
     } cases[] = {
-        {"the Internet", "[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://example.com/k.zip\r\n", true},
-        {"restricted", "[ZoneTransfer]\r\nZoneId=4\r\n", true},
-        {"trusted", "[ZoneTransfer]\r\nZoneId=2\r\n", false},
-        {"no mark", std::nullopt, false},
+        {"the Internet", "[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://example.com/k.zip\r\n", asks},
+        {"restricted", "[ZoneTransfer]\r\nZoneId=4\r\n", blocks},
+        {"trusted", "[ZoneTransfer]\r\nZoneId=2\r\n", L""},
+        {"no mark", std::nullopt, L""},
     };
     for (const auto& c : cases) {
         MARK = c.mark;
@@ -513,9 +519,10 @@ TEST_F(SendToTest, AProgramFromTheInternetIsToldHowToUnblock) {
         const SEND_TO_REPORT report =
             REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary), {MoveFileExW, TOKEN_AS_SAID, MARK_AS_SAID});
         EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
-                                    WINDOWS_11 + (c.warns ? warning : L""))
+                                    WINDOWS_11 + c.warning)
             << c.what;
-        EXPECT_EQ(report.style, static_cast<unsigned>(c.warns ? MB_ICONEXCLAMATION : MB_ICONINFORMATION)) << c.what;
+        EXPECT_EQ(report.style, static_cast<unsigned>(c.warning.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION))
+            << c.what;
         EXPECT_POINT_TO(folder.PATH(), exe);
     }
 }
@@ -532,7 +539,7 @@ TEST_F(SendToTest, TheMarkOfTheWebIsReadAsTheFilesStream) {
     const std::optional<std::string> huge = READ_WEB_MARK(U16(exe));
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->size(), WEB_MARK_LIMIT + 1);
-    EXPECT_FALSE(FROM_THE_WEB(huge));
+    EXPECT_EQ(WEB_ZONE_OF(huge), WEB_ZONE::NONE);
     test::DELETE_FILE(stream);
 }
 

@@ -102,6 +102,7 @@ TEST(SystemFullNames, ReadANameAgainstTheCurrentFolder) {
     wchar_t system_folder[MAX_PATH] = {};
     ASSERT_GT(GetSystemDirectoryW(system_folder, MAX_PATH), 0u);
     ASSERT_TRUE(SetCurrentDirectoryW(system_folder));
+    ASSERT_TRUE(SetEnvironmentVariableW(L"=Z:", LR"(Z:\tmp)"));
     const std::u16string here = U16(system_folder);
     SystemFullNames names;
     const struct {
@@ -111,8 +112,13 @@ TEST(SystemFullNames, ReadANameAgainstTheCurrentFolder) {
         {u"REPORT.TXT", here + uR"(\REPORT.TXT)"},
         {uR"(.\SUB\..\REPORT.TXT)", here + uR"(\REPORT.TXT)"},
         {uR"(\DIR\A.TXT)", here.substr(0, 2) + uR"(\DIR\A.TXT)"},
+        // Another drive's own current folder, as cmd keeps it in "=Z:".
+        {u"Z:A.TXT", uR"(Z:\tmp\A.TXT)"},
+        // A device names no file.
+        {u"NUL", uR"(\\.\NUL)"},
     };
     for (const auto& c : cases) EXPECT_EQ(names.FULL_NAME(c.name), c.full) << WIDE(c.name.substr(0, 40));
+    SetEnvironmentVariableW(L"=Z:", nullptr);
     SetCurrentDirectoryW(before);
 }
 
