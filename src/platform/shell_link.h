@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com.h"
+
 namespace kestrune {
 
 struct SHELL_LINK_FIELDS {
@@ -19,17 +21,11 @@ struct SHELL_LINK_FIELDS {
     std::wstring description;
 };
 
-// COM on this thread, single-threaded apartment, for the object's lifetime;
-// every CoInitializeEx that succeeded is balanced by CoUninitialize.
+// COM on this thread, in a single-threaded apartment, for the object's lifetime.
 class ShellLinks {
 public:
-    ShellLinks();
-    ~ShellLinks();
-    ShellLinks(const ShellLinks&) = delete;
-    ShellLinks& operator=(const ShellLinks&) = delete;
-
     // S_OK when shortcuts can be read and written; else why not.
-    HRESULT STATE() const { return state_; }
+    HRESULT STATE() const { return com_.STATE(); }
 
     // The target of the shortcut at `path` as stored in it (environment
     // variables not expanded). S_FALSE with an empty target for a shortcut
@@ -40,9 +36,7 @@ public:
     HRESULT WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fields) const;
 
 private:
-    HRESULT state_ = E_FAIL;
-    FARPROC create_instance_ = nullptr;  // ole32's CoCreateInstance
-    bool initialized_ = false;           // CoInitializeEx succeeded: CoUninitialize is owed
+    ComApartment com_;
 };
 
 // The user's Send To folder, made when it is missing.
