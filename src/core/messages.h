@@ -105,6 +105,22 @@ inline constexpr char16_t SEND_TO_LEFTOVER_NOT_REMOVED[] = u"以前の登録で�
 inline constexpr char16_t SEND_TO_ELEVATED_BEFORE[] = u"管理者として実行されているため、対象はアカウント「";
 inline constexpr char16_t SEND_TO_ELEVATED_AFTER[] = u"」の「送る」メニューです。";
 
+// Start-up with S, when nothing was copied: the first line, then the reason
+// on a line of its own (for SELECTION_FAILED the system's reason on the next),
+// then what to do.
+inline constexpr char16_t SELECTION_NOT_COPIED[] = u"選択中のファイルのパスはコピーしていません。";
+inline constexpr char16_t SELECTION_NO_WINDOW[] = u"エクスプローラーのウィンドウもデスクトップも前面にありませんでした。";
+inline constexpr char16_t SELECTION_TAB_NOT_TOLD[] =
+    u"前面のエクスプローラーのウィンドウで、どのタブが表示されているかを確かめられませんでした。";
+inline constexpr char16_t SELECTION_NOTHING_SELECTED[] = u"何も選択されていませんでした。";
+inline constexpr char16_t SELECTION_NO_PATHS[] =
+    u"選択された項目には、ファイルやフォルダーのパスがありません（「PC」、コントロール パネルの項目、"
+    u"ZIP ファイルの中のファイルなど）。";
+inline constexpr char16_t SELECTION_NO_ANSWER[] = u"エクスプローラーが時間内に応答しませんでした。";
+inline constexpr char16_t SELECTION_FAILED[] = u"エクスプローラーから選択中の項目を読み取れませんでした。";
+inline constexpr char16_t SELECTION_WHAT_TO_DO[] =
+    u"エクスプローラーかデスクトップでファイルを選んでから、もう一度キーを押してください。";
+
 // The forms a copied path can take: check-mark items in the system menu,
 // after the Send To items. The system's own items use R, M, S, N, X and C,
 // the Send To items I and U.
@@ -134,6 +150,7 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/E :作業後終了",
     u"/U :ネットワークドライブはUNCパス(\\\\サーバー名\\共有名\\…)でコピー",
     u"/M :メール用に各行を< >で囲んでコピー",
+    u"/S :ファイル名の代わりにエクスプローラーで選択中の項目をコピー",
     u"/PEのように複数のスイッチは連続して設定してください。",
     u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
     u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",
