@@ -64,10 +64,21 @@ inline constexpr char16_t SEND_TO_MADE_AFTER[] = u"を登録しました。";
 inline constexpr char16_t SEND_TO_UPDATED_BEFORE[] = u"「送る」メニューの";
 inline constexpr char16_t SEND_TO_UPDATED_AFTER[] = u"を、このプログラムを指すように更新しました。";
 inline constexpr char16_t SEND_TO_NOTHING_REGISTERED[] = u"「送る」メニューには何も登録しませんでした。";
+// Register: "「送る」メニューには「A」と「B」がすでに登録されています。", nothing written.
+inline constexpr char16_t SEND_TO_ALREADY_BEFORE[] = u"「送る」メニューには";
+inline constexpr char16_t SEND_TO_ALREADY_AFTER[] = u"がすでに登録されています。";
 // After a register that put a shortcut in place, on a line of its own, last.
 inline constexpr char16_t SEND_TO_WINDOWS_11[] =
     u"Windows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
     u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
+// After the Windows 11 line, when KESTRUNE.EXE carries Windows' mark of the
+// web (downloaded, and extracted by Windows' own ZIP folders): two lines.
+inline constexpr char16_t SEND_TO_FROM_THE_WEB[] =
+    u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+    u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。";
+inline constexpr char16_t SEND_TO_UNBLOCK[] =
+    u"確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+    u"「許可する」にチェック → OK";
 // After the name of an updated shortcut whose old file, moved aside, could
 // not be deleted; the file's full path follows.
 inline constexpr char16_t SEND_TO_OLD_NOT_DELETED[] =

@@ -167,13 +167,17 @@ bool IS_SEND_TO_SCRATCH(std::u16string_view file_name, std::u16string_view name,
                        [&](std::u16string_view extension) { return same_file_name(rest, extension); });
 }
 
-LINK_FOUND CLASSIFY_LINK(bool exists, const std::optional<std::u16string>& target, std::u16string_view exe_path,
+LINK_FOUND CLASSIFY_LINK(const LINK_SEEN& seen, std::u16string_view exe_path, std::u16string_view arguments,
                          SAME_FILE_NAME_FN same_file_name) {
-    if (!exists) return LINK_FOUND::ABSENT;
+    if (!seen.exists) return LINK_FOUND::ABSENT;
     // A shortcut to a Control Panel item or a printer has no file target.
-    if (!target || target->empty()) return LINK_FOUND::UNREADABLE;
-    const std::u16string_view name = FILE_NAME_OF(*target);
-    return !name.empty() && same_file_name(name, FILE_NAME_OF(exe_path)) ? LINK_FOUND::OURS : LINK_FOUND::OTHER;
+    if (!seen.target || seen.target->empty()) return LINK_FOUND::UNREADABLE;
+    const std::u16string_view name = FILE_NAME_OF(*seen.target);
+    if (name.empty() || !same_file_name(name, FILE_NAME_OF(exe_path))) return LINK_FOUND::OTHER;
+    // Switch letters are read in any case.
+    const bool current = same_file_name(*seen.target, exe_path) && UPPER_TEXT(seen.arguments) == UPPER_TEXT(arguments) &&
+                         !seen.hidden;
+    return current ? LINK_FOUND::CURRENT : LINK_FOUND::OURS;
 }
 
 // What each command does with what it finds, in LINK_FOUND's order.
@@ -184,18 +188,26 @@ constexpr struct {
     {LINK_ACTION::UPDATE, LINK_ACTION::REMOVE},  // OURS
     {LINK_ACTION::LEAVE, LINK_ACTION::LEAVE},    // OTHER
     {LINK_ACTION::LEAVE, LINK_ACTION::LEAVE},    // UNREADABLE
+    {LINK_ACTION::NOTHING, LINK_ACTION::REMOVE}, // CURRENT
 };
 
 LINK_ACTION REGISTER_ACTION(LINK_FOUND found) { return ACTIONS[static_cast<int>(found)].on_register; }
 
 LINK_ACTION REMOVE_ACTION(LINK_FOUND found) { return ACTIONS[static_cast<int>(found)].on_remove; }
 
-SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure) {
+SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
+                               bool from_the_web) {
     std::vector<std::u16string> lines;
     const bool not_undone = ANY(links, LINK_RESULT::NOT_UNDONE);
     const bool failed = !failure.empty() || not_undone || ANY(links, LINK_RESULT::REFUSED);
     const std::u16string made = NAMES(links, REGISTER_ACTION, LINK_ACTION::MAKE, LINK_RESULT::DONE);
     const std::u16string updated = NAMES(links, REGISTER_ACTION, LINK_ACTION::UPDATE, LINK_RESULT::DONE);
+    std::u16string already;
+    for (const LINK_OUTCOME& link : links) {
+        if (link.found != LINK_FOUND::CURRENT) continue;
+        if (!already.empty()) already += messages::SEND_TO_NAMES_AND;
+        already += QUOTED(link.name);
+    }
     bool backup_kept = false;
     if (failed) {
         // Everything this run did was undone, unless a line below says otherwise.
@@ -217,7 +229,12 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
         if (!updated.empty()) {
             lines.push_back(messages::SEND_TO_UPDATED_BEFORE + updated + messages::SEND_TO_UPDATED_AFTER);
         }
-        if (made.empty() && updated.empty()) lines.emplace_back(messages::SEND_TO_NOTHING_REGISTERED);
+        if (!already.empty()) {
+            lines.push_back(messages::SEND_TO_ALREADY_BEFORE + already + messages::SEND_TO_ALREADY_AFTER);
+        }
+        if (made.empty() && updated.empty() && already.empty()) {
+            lines.emplace_back(messages::SEND_TO_NOTHING_REGISTERED);
+        }
         // The old file of an updated shortcut that could not be deleted.
         for (const LINK_OUTCOME& link : links) {
             if (link.result != LINK_RESULT::DONE || link.backup.empty()) continue;
@@ -227,9 +244,18 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     }
     const bool left =
         ADD_LEFT_ALONE(lines, links, messages::SEND_TO_OTHER_NOT_CHANGED, messages::SEND_TO_UNREADABLE_NOT_CHANGED);
-    // Only a register that put a shortcut in place sends the user looking for it.
-    if (!failed && !(made.empty() && updated.empty())) lines.emplace_back(messages::SEND_TO_WINDOWS_11);
-    return JOINED(lines, !failed && !left && !backup_kept);
+    // Only a register that leaves a shortcut of ours in the menu sends the
+    // user looking for it; one who registers again may be looking already.
+    const bool in_menu = !failed && !(made.empty() && updated.empty() && already.empty());
+    if (in_menu) lines.emplace_back(messages::SEND_TO_WINDOWS_11);
+    // Explorer asks before it runs a program marked as from the Internet, at
+    // each Send To run; only the user may decide to trust the file.
+    const bool warned = in_menu && from_the_web;
+    if (warned) {
+        lines.emplace_back(messages::SEND_TO_FROM_THE_WEB);
+        lines.emplace_back(messages::SEND_TO_UNBLOCK);
+    }
+    return JOINED(lines, !failed && !left && !backup_kept && !warned);
 }
 
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,

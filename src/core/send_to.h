@@ -90,12 +90,23 @@ enum class LINK_FOUND {
     OURS,        // a shortcut to a file named like this executable, wherever it is
     OTHER,       // a shortcut to another file
     UNREADABLE,  // something that does not load as a shortcut, or one without a file as its target
+    CURRENT,     // ours, already to this executable with the shortcut's arguments, and in view
 };
 
-// `target` is the existing shortcut's target as stored in it, nothing when it
-// could not be read. Only the file names are compared, so a shortcut the
-// program made before it was moved, or the user's own made by hand, is ours.
-LINK_FOUND CLASSIFY_LINK(bool exists, const std::optional<std::u16string>& target, std::u16string_view exe_path,
+// What the program read of the file under a shortcut's name.
+struct LINK_SEEN {
+    bool exists = false;
+    std::optional<std::u16string> target;  // as stored in it; nothing when it does not load as a shortcut
+    std::u16string arguments;
+    bool hidden = false;  // Explorer leaves a hidden file out of the menu
+};
+
+// Only the file names are compared to tell ours from another program's, so
+// a shortcut the program made before it was moved, or the user's own made
+// by hand, is ours. Ours is CURRENT when writing it again would change
+// nothing the user can notice: the same executable (`exe_path`, the whole
+// path), the same switches (`arguments`, in any case), in the menu.
+LINK_FOUND CLASSIFY_LINK(const LINK_SEEN& seen, std::u16string_view exe_path, std::u16string_view arguments,
                          SAME_FILE_NAME_FN same_file_name);
 
 enum class LINK_ACTION { NOTHING, MAKE, UPDATE, LEAVE, REMOVE };
@@ -130,13 +141,17 @@ struct LEFTOVERS {
 // went as asked, exclamation (48) when a step failed, a shortcut was left
 // alone or a file could not be deleted. `failure` is the system's reason
 // when the command could not begin at all (no Send To folder, no COM); then
-// `links` may be empty. A register that made or updated a shortcut ends by
-// saying where Windows 11 keeps Send To.
+// `links` may be empty. A register that leaves a shortcut of ours in the
+// menu (made, updated or already there) says where Windows 11 keeps Send
+// To, and, when the executable carries Windows' mark of the web
+// (`from_the_web`), that Windows may ask before each run and how the user
+// stops that (exclamation).
 struct SEND_TO_REPORT {
     std::u16string text;
     unsigned style = 0;
 };
-SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {});
+SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
+                               bool from_the_web = false);
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
                              const LEFTOVERS& leftovers = {});
 

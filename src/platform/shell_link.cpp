@@ -21,8 +21,8 @@ using SHGetKnownFolderPathFn = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE,
 
 }  // namespace
 
-HRESULT ShellLinks::READ_TARGET(const std::wstring& path, std::wstring& target) const {
-    target.clear();
+HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) const {
+    fields = {};
     ComPointer<IShellLinkW> link;
     HRESULT result = com_.CREATE(CLSID_ShellLink, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.ADDRESS());
     if (FAILED(result)) return result;
@@ -34,10 +34,14 @@ HRESULT ShellLinks::READ_TARGET(const std::wstring& path, std::wstring& target) 
     // Microsoft documents MAX_PATH as the longest path GetPath returns. The
     // raw path keeps the environment variables a hand-made shortcut may hold.
     wchar_t buffer[MAX_PATH + 1] = {};
-    result = link->GetPath(buffer, MAX_PATH + 1, nullptr, SLGP_RAWPATH);
-    if (FAILED(result)) return result;
-    target = buffer;
-    return result;
+    const HRESULT path_result = link->GetPath(buffer, MAX_PATH + 1, nullptr, SLGP_RAWPATH);
+    if (FAILED(path_result)) return path_result;
+    // INFOTIPSIZE (1024) is the most a shortcut's arguments hold.
+    wchar_t arguments[1025] = {};
+    if (FAILED(result = link->GetArguments(arguments, 1025))) return result;
+    fields.target = buffer;
+    fields.arguments = arguments;
+    return path_result;
 }
 
 HRESULT ShellLinks::WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fields) const {

@@ -27,10 +27,11 @@ public:
     // S_OK when shortcuts can be read and written; else why not.
     HRESULT STATE() const { return com_.STATE(); }
 
-    // The target of the shortcut at `path` as stored in it (environment
-    // variables not expanded). S_FALSE with an empty target for a shortcut
-    // whose target is no file; a failure when `path` does not load as a shortcut.
-    HRESULT READ_TARGET(const std::wstring& path, std::wstring& target) const;
+    // The target and the arguments of the shortcut at `path` as stored in it
+    // (environment variables not expanded). S_FALSE with an empty target for
+    // a shortcut whose target is no file; a failure when `path` does not
+    // load as a shortcut. The other fields are left empty.
+    HRESULT READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) const;
 
     // Writes a new shortcut to `path`, replacing any file there.
     HRESULT WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fields) const;

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/text.h"
+#include "core/web_mark.h"
 #include "platform/app_identity.h"
 #include "platform/message_box.h"
 #include "platform/shell_link.h"
@@ -110,12 +111,17 @@ std::vector<LINK_WORK> FIND_LINKS(const ShellLinks& links, std::u16string_view e
         work.link = &link;
         work.path = WIDE(SEND_TO_LINK_PATH(folder, link.name));
         work.outcome.name = link.name;
-        const bool exists = EXISTS(work.path);
-        std::optional<std::u16string> target;
-        std::wstring read;
-        if (exists && SUCCEEDED(links.READ_TARGET(work.path, read))) target = U16(read);
-        work.outcome.found = CLASSIFY_LINK(exists, target, exe_path, SAME_FILE_NAME);
-        if (target) work.outcome.target = *target;
+        LINK_SEEN seen;
+        seen.exists = EXISTS(work.path);
+        SHELL_LINK_FIELDS read;
+        if (seen.exists && SUCCEEDED(links.READ(work.path, read))) {
+            seen.target = U16(read.target);
+            seen.arguments = U16(read.arguments);
+            const DWORD attributes = GetFileAttributesW(work.path.c_str());
+            seen.hidden = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+        }
+        work.outcome.found = CLASSIFY_LINK(seen, exe_path, link.arguments, SAME_FILE_NAME);
+        if (seen.target) work.outcome.target = *seen.target;
         found.push_back(std::move(work));
     }
     return found;
@@ -231,7 +237,11 @@ bool PLACE(LINK_WORK& work, std::u16string_view folder, MoveFileFn move_file) {
 void UNDO(LINK_WORK& work, MoveFileFn move_file) {
     DWORD error = ERROR_SUCCESS;
     if (!work.backup.empty()) {
-        if (!MOVE_WAITING(move_file, work.backup, work.path, MOVEFILE_REPLACE_EXISTING)) {
+        // Only the new shortcut is written over. Before it was in place,
+        // nothing of ours was at the name: a file that came there since is
+        // someone else's, and the backup stays where it is.
+        const DWORD replace = work.placed ? MOVEFILE_REPLACE_EXISTING : 0;
+        if (!MOVE_WAITING(move_file, work.backup, work.path, replace)) {
             error = GetLastError();
         } else {
             work.backup.clear();
@@ -337,6 +347,7 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
     if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE())), account);
     std::vector<LINK_WORK> work = FIND_LINKS(links, exe, folder);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
+    const bool from_the_web = FROM_THE_WEB(calls.read_web_mark(exe));
     for (LINK_WORK& w : work) {
         // A temporary is left only after a failure, or from a failed write,
         // still in view: hidden first, so that one that will not go is no
@@ -351,7 +362,7 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
         // message says where.
         if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
     }
-    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work)), account);
+    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, from_the_web), account);
 }
 
 SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls) {
@@ -376,7 +387,9 @@ void SEND_TO_REGISTER(HWND owner) {
         [](std::u16string_view exe_path, std::u16string_view folder) {
             return REGISTER_SEND_TO(exe_path, folder, TEMPORARY_FOLDER());
         },
-        REGISTER_REPORT);
+        [](const std::vector<LINK_OUTCOME>& links, std::u16string_view failure) {
+            return REGISTER_REPORT(links, failure);
+        });
     MSG_BOX(owner, report.text, report.style);
 }
 

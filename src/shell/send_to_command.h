@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/send_to.h"
 #include "platform/process_account.h"
+#include "platform/web_mark.h"
 
 namespace kestrune {
 
@@ -22,15 +24,24 @@ void SEND_TO_REMOVE(HWND owner);
 // stand-in in its place.
 using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
 
+// How REGISTER_SEND_TO reads the executable's mark of the web:
+// READ_WEB_MARK, unless a test puts a stand-in in its place.
+using ReadWebMarkFn = std::optional<std::string> (*)(std::u16string_view file);
+
 // The system calls of the commands that a test may replace: the renames,
-// and the token query that tells whether the process runs elevated.
+// the token query that tells whether the process runs elevated, and the
+// reading of the executable's mark of the web.
 struct SendToCalls {
     MoveFileFn move_file = MoveFileExW;
     GetTokenInformationFn token_information = GetTokenInformation;
+    ReadWebMarkFn read_web_mark = READ_WEB_MARK;
 };
 
 // Makes each shortcut that is missing from `folder` and updates each one to
-// a file named like `exe_path`, to point at `exe_path`; leaves any other.
+// a file named like `exe_path`, to point at `exe_path`; leaves any other,
+// and writes nothing where a shortcut already points at `exe_path` with its
+// switches. The message warns when the executable carries the mark of the
+// web.
 // `exe_path` and `temporary_folder` (the user's, as GetTempPathW gives it)
 // are taken in their long forms without "\\?\"; nothing is done when the
 // executable lies in the temporary folder (unless that is a drive's root)

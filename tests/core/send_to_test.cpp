@@ -163,7 +163,6 @@ TEST(ClassifyLink, OnlyAShortcutToAFileNamedLikeThisExecutableIsOurs) {
     const std::u16string_view exe = uR"(C:\Tools\Kestrune\KESTRUNE.EXE)";
     const Case cases[] = {
         {"nothing there", false, std::nullopt, LINK_FOUND::ABSENT},
-        {"the same path", true, uR"(C:\Tools\Kestrune\KESTRUNE.EXE)", LINK_FOUND::OURS},
         {"moved since", true, uR"(D:\Old Place\KESTRUNE.EXE)", LINK_FOUND::OURS},
         {"made by hand, other case", true, uR"(c:\tools\kestrune.exe)", LINK_FOUND::OURS},
         {"through a variable", true, uR"(%USERPROFILE%\Kestrune.exe)", LINK_FOUND::OURS},
@@ -175,7 +174,43 @@ TEST(ClassifyLink, OnlyAShortcutToAFileNamedLikeThisExecutableIsOurs) {
         {"not a shortcut", true, std::nullopt, LINK_FOUND::UNREADABLE},
         {"no file as target", true, u"", LINK_FOUND::UNREADABLE},
     };
-    for (const Case& c : cases) EXPECT_EQ(CLASSIFY_LINK(c.exists, c.target, exe, SAME_UPPER), c.found) << c.what;
+    for (const Case& c : cases) {
+        LINK_SEEN seen;
+        seen.exists = c.exists;
+        seen.target = c.target;
+        seen.arguments = u"/fe";
+        EXPECT_EQ(CLASSIFY_LINK(seen, exe, u"/fe", SAME_UPPER), c.found) << c.what;
+    }
+}
+
+// Ours is left as it is only when writing it again would change nothing
+// the user can notice: where it points, its switches, its place in the menu.
+TEST(ClassifyLink, OursAsRegisterWouldWriteItIsCurrent) {
+    const std::u16string exe = uR"(C:\Tools\Kestrune\KESTRUNE.EXE)";
+    const struct {
+        const char* what;
+        std::u16string target;
+        std::u16string arguments;
+        bool hidden;
+        LINK_FOUND found;
+    } cases[] = {
+        {"the same path and switches", exe, u"/fe", false, LINK_FOUND::CURRENT},
+        {"the path in other case", uR"(c:\tools\kestrune\kestrune.exe)", u"/fe", false, LINK_FOUND::CURRENT},
+        {"the switches in other case", exe, u"/FE", false, LINK_FOUND::CURRENT},
+        {"other switches", exe, u"/pe", false, LINK_FOUND::OURS},
+        {"no switches", exe, u"", false, LINK_FOUND::OURS},
+        {"more switches", exe, u"/feu", false, LINK_FOUND::OURS},
+        {"hidden: not in the menu", exe, u"/fe", true, LINK_FOUND::OURS},
+        {"another folder", uR"(C:\Tools\KESTRUNE.EXE)", u"/fe", false, LINK_FOUND::OURS},
+    };
+    for (const auto& c : cases) {
+        LINK_SEEN seen;
+        seen.exists = true;
+        seen.target = c.target;
+        seen.arguments = c.arguments;
+        seen.hidden = c.hidden;
+        EXPECT_EQ(CLASSIFY_LINK(seen, exe, u"/fe", SAME_UPPER), c.found) << c.what;
+    }
 }
 
 TEST(SendToActions, RegisterMakesOrUpdatesOursAndRemoveDeletesOnlyOurs) {
@@ -188,6 +223,7 @@ TEST(SendToActions, RegisterMakesOrUpdatesOursAndRemoveDeletesOnlyOurs) {
         {LINK_FOUND::OURS, LINK_ACTION::UPDATE, LINK_ACTION::REMOVE},
         {LINK_FOUND::OTHER, LINK_ACTION::LEAVE, LINK_ACTION::LEAVE},
         {LINK_FOUND::UNREADABLE, LINK_ACTION::LEAVE, LINK_ACTION::LEAVE},
+        {LINK_FOUND::CURRENT, LINK_ACTION::NOTHING, LINK_ACTION::REMOVE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(REGISTER_ACTION(c.found), c.on_register) << static_cast<int>(c.found);
@@ -304,8 +340,67 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
          u"「送る」メニューに登録できませんでした。ショートカットは何も変更していません。\r\n"
          u"指定されたパスが見つかりません。",
          EXCLAMATION},
+        {"both already there",
+         {OUTCOME(FULL, F::CURRENT, R::UNTOUCHED), OUTCOME(FOLDER, F::CURRENT, R::UNTOUCHED)},
+         u"",
+         u"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" + WINDOWS_11,
+         INFORMATION},
+        {"one made, one already there",
+         {OUTCOME(FULL, F::CURRENT, R::UNTOUCHED), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
+         u"",
+         u"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+         u"「送る」メニューには「フルパスをコピー」がすでに登録されています。" +
+             WINDOWS_11,
+         INFORMATION},
+        {"one already there, one left to another program",
+         {OUTCOME(FULL, F::CURRENT, R::UNTOUCHED), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, u"D:\\x.exe")},
+         u"",
+         u"「送る」メニューには「フルパスをコピー」がすでに登録されています。\r\n"
+         u"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: D:\\x.exe" +
+             WINDOWS_11,
+         EXCLAMATION},
     };
     EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure); }, cases);
+}
+
+// A program marked as from the Internet makes Explorer ask before each Send
+// To run: the message says so after what was done, and how the user stops
+// it, whenever a shortcut of ours is left in the menu.
+TEST(RegisterReport, WarnsOfTheMarkOfTheWebWhenOurShortcutsAreInTheMenu) {
+    using F = LINK_FOUND;
+    using R = LINK_RESULT;
+    const std::u16string WARNING =
+        u"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+        u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。\r\n"
+        u"確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+        u"「許可する」にチェック → OK";
+    const ReportCase cases[] = {
+        {"both made",
+         {OUTCOME(FULL, F::ABSENT, R::DONE), OUTCOME(FOLDER, F::ABSENT, R::DONE)},
+         u"",
+         u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11 + WARNING,
+         EXCLAMATION},
+        {"both already there",
+         {OUTCOME(FULL, F::CURRENT, R::UNTOUCHED), OUTCOME(FOLDER, F::CURRENT, R::UNTOUCHED)},
+         u"",
+         u"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" + WINDOWS_11 +
+             WARNING,
+         EXCLAMATION},
+        {"nothing registered",
+         {OUTCOME(FULL, F::OTHER, R::UNTOUCHED, u"D:\\x.exe"), OUTCOME(FOLDER, F::OTHER, R::UNTOUCHED, u"D:\\x.exe")},
+         u"",
+         u"「送る」メニューには何も登録しませんでした。\r\n"
+         u"「フルパスをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: D:\\x.exe\r\n"
+         u"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: D:\\x.exe",
+         EXCLAMATION},
+        {"a failure",
+         {OUTCOME(FULL, F::ABSENT, R::REFUSED, u"", u"ディスクがいっぱいです。"), OUTCOME(FOLDER, F::ABSENT, R::UNTOUCHED)},
+         u"",
+         u"「送る」メニューに登録できませんでした。ショートカットは何も変更していません。\r\n"
+         u"「フルパスをコピー」を作成できませんでした。ディスクがいっぱいです。",
+         EXCLAMATION},
+    };
+    EXPECT_REPORTS([](const auto& links, auto failure) { return REGISTER_REPORT(links, failure, true); }, cases);
 }
 
 TEST(RemoveReport, SaysWhatWasRemovedOrWhyNot) {

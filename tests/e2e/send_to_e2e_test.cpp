@@ -140,5 +140,52 @@ TEST(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWorks)
     REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);
 }
 
+// A KESTRUNE.EXE downloaded and extracted by Windows' own ZIP folders
+// carries the mark of the web, and Explorer asks before each Send To run:
+// the message says so and how to unblock it, also when the shortcuts were
+// already there, which a second register leaves unwritten. Wine keeps the
+// stream as a plain file named "KESTRUNE.EXE:Zone.Identifier".
+TEST(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWritesNothing) {
+    test::SendToFolderGuard guard;
+    DELETE_SETTINGS();
+    const std::wstring send_to = test::SEND_TO();
+    ASSERT_FALSE(send_to.empty());
+    const std::wstring full = send_to + L"\\フルパスをコピー.lnk";
+    const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
+    // Not in the temporary folder, from where register refuses.
+    const std::wstring downloads = L"C:\\users\\Public\\Kestrune 1.31.0.17";
+    const std::wstring copy = downloads + L"\\KESTRUNE.EXE";
+    CreateDirectoryW(downloads.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileW((TEST_FOLDER() + L"KESTRUNE.EXE").c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(test::PUT_FILE_BYTES(copy + L":Zone.Identifier",
+                                     "[ZoneTransfer]\r\nZoneId=3\r\nReferrerUrl=https://example.com/\r\n"));
+    const std::wstring windows_11 =
+        L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+        L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
+    const std::wstring unblock =
+        L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+        L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。"
+        L"\r\n確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+        L"「許可する」にチェック → OK";
+
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(L"", copy));
+    HWND window = program.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
+                  test::ELEVATED_ACCOUNT_LINE() + windows_11 + unblock);
+    const std::map<std::wstring, std::string> registered = test::FOLDER_CONTENTS(send_to);
+    EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" +
+                  test::ELEVATED_ACCOUNT_LINE() + windows_11 + unblock);
+    EXPECT_EQ(test::FOLDER_CONTENTS(send_to), registered);
+
+    REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);
+    test::DELETE_FILE(copy + L":Zone.Identifier");
+    test::DELETE_FILE(copy);
+    RemoveDirectoryW(downloads.c_str());
+}
+
 }  // namespace
 }  // namespace kestrune::e2e

@@ -8,17 +8,21 @@
 #include <security.h>
 
 #include <cwchar>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "core/messages.h"
+#include "core/web_mark.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "shell/send_to_command.h"
 #include "platform/message_box.h"
+#include "platform/web_mark.h"
 #include "platform/wide.h"
+#include "shell/send_to_command.h"
 #include "shortcut_support.h"
 #include "win32_support.h"
 
@@ -102,6 +106,7 @@ struct MoveWatch {
     std::set<std::pair<std::wstring, std::wstring>> failing;  // from, to
     std::vector<std::wstring> moves;                          // "from -> to", each as asked
     std::vector<std::wstring> shown;                          // a file in view at a move
+    std::map<std::wstring, std::string> appearing;  // to: what another program writes there just before the move
     bool hold_backups = false;
     std::vector<HANDLE> holding;
     void LET_GO() {
@@ -127,6 +132,9 @@ BOOL WINAPI WATCHED_MOVE(LPCWSTR from, LPCWSTR to, DWORD flags) {
         FindClose(search);
     }
     WATCH->moves.push_back(source + L" -> " + to);
+    if (const auto appears = WATCH->appearing.find(to); appears != WATCH->appearing.end()) {
+        test::PUT_FILE_BYTES(to, appears->second);
+    }
     if (WATCH->failing.count({source, to})) {
         SetLastError(ERROR_SHARING_VIOLATION);
         return FALSE;
@@ -423,6 +431,109 @@ TEST_F(SendToTest, AShortcutThatCannotBePutBackIsKeptUnderItsBackupName) {
     std::set<std::wstring> names;
     for (const auto& [name, fingerprint] : FOLDER_CONTENTS(links)) names.insert(name);
     EXPECT_EQ(names, (std::set<std::wstring>{FULL + L".lnk", backup.substr(backup.rfind(L'\\') + 1)}));
+}
+
+// A file that another program puts at a shortcut's name after ours was
+// moved aside, and before the new one is moved into place, is someone
+// else's: the roll-back leaves it there, and keeps the user's shortcut
+// under its backup name, which the message gives.
+TEST_F(SendToTest, ARollBackNeverReplacesAFileThatCameMeanwhile) {
+    const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
+    const std::wstring full = LINK(FULL);
+    ASSERT_TRUE(WRITE_SHORTCUT(full, old_place));
+    const std::optional<std::string> users = FILE_BYTES(full);
+    watch.appearing[full] = "someone else's";
+
+    const SEND_TO_REPORT report = REGISTER_WATCHED(exe, links);
+    const std::wstring backup = W(SEND_TO_BACKUP_PATH(U16(links), U16(FULL)));
+    const std::wstring exists = W(SYSTEM_ERROR_TEXT(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(SAID(report), L"「送る」メニューに登録できませんでした。\r\n"
+                            L"「フルパスをコピー」を元に戻せませんでした。" +
+                                exists + L"\r\n" + L"元のショートカットは次の隠しファイルに残っています: " + backup);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
+    EXPECT_EQ(FILE_BYTES(full), std::optional<std::string>("someone else's"));
+    EXPECT_EQ(FILE_BYTES(backup), users);
+    EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{FULL + L".lnk", backup.substr(backup.rfind(L'\\') + 1)}));
+}
+
+// Registering again where both shortcuts already point here with their
+// switches writes nothing, and says so. One that the menu does not show
+// (hidden) is written again.
+TEST_F(SendToTest, RegisteringAgainWritesNothing) {
+    ASSERT_EQ(REGISTER(exe, links).style, static_cast<unsigned>(MB_ICONINFORMATION));
+    AGE(LINK(FULL));
+    AGE(LINK(FOLDER));
+    const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
+
+    SEND_TO_REPORT report = REGISTER(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" + WINDOWS_11);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(FOLDER_CONTENTS(links), before);
+    // Started by its 8.3 name, the program is still the one they point to.
+    EXPECT_EQ(SAID(REGISTER(SHORT_FORM(exe), links)),
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" + WINDOWS_11);
+    EXPECT_EQ(FOLDER_CONTENTS(links), before);
+
+    ASSERT_TRUE(SetFileAttributesW(LINK(FULL).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    report = REGISTER(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
+              L"「送る」メニューには「フォルダーをコピー」がすでに登録されています。" +
+                  WINDOWS_11);
+    EXPECT_POINT_TO(links, exe);
+    EXPECT_EQ(FOLDER_CONTENTS(links).at(FOLDER + L".lnk"), before.at(FOLDER + L".lnk"));
+}
+
+// The executable's mark of the web, as a stand-in reads it: the message
+// warns of Explorer's question before each run for the Internet and
+// restricted zones, and for nothing else.
+std::optional<std::string> MARK;
+std::optional<std::string> MARK_AS_SAID(std::u16string_view) { return MARK; }
+
+TEST_F(SendToTest, AProgramFromTheInternetIsToldHowToUnblock) {
+    const std::wstring warning =
+        L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+        L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。"
+        L"\r\n確認を止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+        L"「許可する」にチェック → OK";
+    const struct {
+        const char* what;
+        std::optional<std::string> mark;
+        bool warns;
+    } cases[] = {
+        {"the Internet", "[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://example.com/k.zip\r\n", true},
+        {"restricted", "[ZoneTransfer]\r\nZoneId=4\r\n", true},
+        {"trusted", "[ZoneTransfer]\r\nZoneId=2\r\n", false},
+        {"no mark", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        MARK = c.mark;
+        test::ScratchFolder folder;
+        const SEND_TO_REPORT report =
+            REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary), {MoveFileExW, TOKEN_AS_SAID, MARK_AS_SAID});
+        EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
+                                    WINDOWS_11 + (c.warns ? warning : L""))
+            << c.what;
+        EXPECT_EQ(report.style, static_cast<unsigned>(c.warns ? MB_ICONEXCLAMATION : MB_ICONINFORMATION)) << c.what;
+        EXPECT_POINT_TO(folder.PATH(), exe);
+    }
+}
+
+// The stream is read as a file "NAME:Zone.Identifier", which Windows opens
+// as the stream and Wine as a plain file of that name: a few KB at most.
+TEST_F(SendToTest, TheMarkOfTheWebIsReadAsTheFilesStream) {
+    const std::wstring stream = exe + L":Zone.Identifier";
+    EXPECT_EQ(READ_WEB_MARK(U16(exe)), std::nullopt);
+    const std::string mark = "[ZoneTransfer]\r\nZoneId=3\r\n";
+    ASSERT_TRUE(test::PUT_FILE_BYTES(stream, mark));
+    EXPECT_EQ(READ_WEB_MARK(U16(exe)), mark);
+    ASSERT_TRUE(test::PUT_FILE_BYTES(stream, mark + std::string(100000, '#')));
+    const std::optional<std::string> huge = READ_WEB_MARK(U16(exe));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->size(), WEB_MARK_LIMIT + 1);
+    EXPECT_FALSE(FROM_THE_WEB(huge));
+    test::DELETE_FILE(stream);
 }
 
 // Register refuses to begin, and changes nothing, for an executable in the
