@@ -116,6 +116,41 @@ inline constexpr char16_t SEND_TO_LEFTOVER_NOT_REMOVED[] = u"以前の登録で�
 inline constexpr char16_t SEND_TO_ELEVATED_BEFORE[] = u"管理者として実行されているため、対象はアカウント「";
 inline constexpr char16_t SEND_TO_ELEVATED_AFTER[] = u"」の「送る」メニューです。";
 
+// The keyboard route: a check item in the system menu after the forms,
+// marked while the program's shortcut is in the user's Start menu, and that
+// shortcut, which starts the program with /fes at a key. Its messages say
+// what the Send To ones say, of the Start menu; the shortcut is named in 「」.
+inline constexpr char16_t MENU_KEYBOARD_ROUTE[] = u"ショートカットキーで選択中のファイルをコピー(&K)";
+inline constexpr char16_t KEYBOARD_ROUTE_NAME[] = u"Kestrune 選択中のファイルのパスをコピー";
+inline constexpr char16_t KEYBOARD_ROUTE_DESCRIPTION[] =
+    u"エクスプローラーで選択中のファイルのフルパスをクリップボードにコピーします";
+inline constexpr char16_t KEYBOARD_ROUTE_MADE_BEFORE[] = u"スタート メニューに";
+inline constexpr char16_t KEYBOARD_ROUTE_MADE_AFTER[] = u"を作りました。";
+inline constexpr char16_t KEYBOARD_ROUTE_UPDATED_BEFORE[] = u"スタート メニューの";
+inline constexpr char16_t KEYBOARD_ROUTE_ALREADY_BEFORE[] = u"スタート メニューには";
+inline constexpr char16_t KEYBOARD_ROUTE_ALREADY_AFTER[] = u"がすでにあります。";
+inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_MADE[] = u"スタート メニューには何も作りませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_MAKE_FAILED[] = u"スタート メニューにショートカットを作れませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_REMOVED_BEFORE[] = u"スタート メニューから";
+inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_TO_REMOVE[] =
+    u"スタート メニューに、削除するショートカットはありませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_REMOVED[] = u"スタート メニューからは何も削除しませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_REMOVE_FAILED[] = u"スタート メニューから削除できませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_ELEVATED_AFTER[] = u"」のスタート メニューです。";
+// After a shortcut was put in place: the key's name between the first two,
+// then how to change it, then when Windows takes a new key, which Microsoft
+// does not document.
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_BEFORE[] = u"エクスプローラーかデスクトップでファイルを選んで ";
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_AFTER[] = u" を押すと、そのパスをコピーします。";
+inline constexpr char16_t KEYBOARD_ROUTE_CHANGE_KEY[] =
+    u"キーを変えるには、このショートカットのプロパティを開き、「ショートカット キー」欄で新しいキーを押してください"
+    u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると開くフォルダーにあります）。";
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_NOT_YET[] =
+    u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
+inline constexpr char16_t KEYBOARD_ROUTE_FROM_THE_WEB[] =
+    u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+    u"キーで起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。";
+
 // Start-up with S, when nothing was copied: the first line, then the reason
 // on a line of its own (for SELECTION_FAILED the system's reason on the next),
 // then what to do.
@@ -134,7 +169,7 @@ inline constexpr char16_t SELECTION_WHAT_TO_DO[] =
 
 // The forms a copied path can take: check-mark items in the system menu,
 // after the Send To items. The system's own items use R, M, S, N, X and C,
-// the Send To items I and U.
+// the Send To items I and U, the keyboard route's item K.
 inline constexpr char16_t MENU_NETWORK_FORM[] = u"ネットワークドライブを UNC パスで(&W)";
 inline constexpr char16_t MENU_MAIL_FORM[] = u"メール用に < > で囲む(&L)";
 

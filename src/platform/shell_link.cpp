@@ -39,8 +39,11 @@ HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) co
     // INFOTIPSIZE (1024) is the most a shortcut's arguments hold.
     wchar_t arguments[1025] = {};
     if (FAILED(result = link->GetArguments(arguments, 1025))) return result;
+    WORD hotkey = 0;
+    if (FAILED(result = link->GetHotkey(&hotkey))) return result;
     fields.target = buffer;
     fields.arguments = arguments;
+    fields.hotkey = hotkey;
     return path_result;
 }
 
@@ -53,24 +56,33 @@ HRESULT ShellLinks::WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fie
     if (FAILED(result = link->SetWorkingDirectory(fields.working_folder.c_str()))) return result;
     if (FAILED(result = link->SetIconLocation(fields.icon_file.c_str(), 0))) return result;
     if (FAILED(result = link->SetDescription(fields.description.c_str()))) return result;
+    if (FAILED(result = link->SetHotkey(fields.hotkey))) return result;
     ComPointer<IPersistFile> file;
     if (FAILED(result = link->QueryInterface(IID_IPersistFile, file.ADDRESS()))) return result;
     return file->Save(path.c_str(), TRUE);
 }
 
-HRESULT SEND_TO_FOLDER(std::wstring& folder) {
+namespace {
+
+HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder) {
     folder.clear();
     const auto get_path = SYSTEM_FUNCTION<SHGetKnownFolderPathFn>(L"shell32.dll", "SHGetKnownFolderPath");
     if (!get_path) return MISSING_FUNCTION_RESULT();
     const auto free_memory = SYSTEM_FUNCTION<CoTaskMemFreeFn>(L"ole32.dll", "CoTaskMemFree");
     if (!free_memory) return MISSING_FUNCTION_RESULT();
     PWSTR path = nullptr;
-    const HRESULT result = get_path(FOLDERID_SendTo, KF_FLAG_CREATE, nullptr, &path);
+    const HRESULT result = get_path(id, KF_FLAG_CREATE, nullptr, &path);
     if (SUCCEEDED(result)) folder = path;
     // Freed whatever the result: the function may hand back memory on failure too.
     free_memory(path);
     return result;
 }
+
+}  // namespace
+
+HRESULT SEND_TO_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_SendTo, folder); }
+
+HRESULT PROGRAMS_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_Programs, folder); }
 
 bool SAME_FILE_NAME(std::u16string_view a, std::u16string_view b) {
     const std::wstring wide_a = WIDE(a), wide_b = WIDE(b);

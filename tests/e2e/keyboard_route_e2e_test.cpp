@@ -1,15 +1,21 @@
-// The keyboard route as a user meets it under Wine: a start with S that has
-// nothing to read says so in one message box and leaves the clipboard
-// alone. Wine's shell cannot show an Explorer selection (README, "What Wine
-// cannot show"); the reading itself is shown through stand-ins in process.
+// The keyboard route as a user meets it under Wine: the system menu's item
+// makes the Start-menu shortcut whose key starts the program with S and E,
+// and removes it again; a start with S that has nothing to read says so in
+// one message box and leaves the clipboard alone. Wine's shell cannot show
+// an Explorer selection, nor start a shortcut at its key (README, "What
+// Wine cannot show"); the reading itself is shown through stand-ins in
+// process.
 #include "kestrune_process.h"
 #include "platform/message_box.h"
 #include "platform/wide.h"
+#include "shortcut_support.h"
 
+#include <commctrl.h>
 #include <exdisp.h>
 #include <gtest/gtest.h>
 #include <objbase.h>
 
+#include <optional>
 #include <string>
 
 namespace kestrune::e2e {
@@ -98,6 +104,53 @@ TEST(KeyboardRouteEndToEnd, NothingToReadIsSaidAndTheClipboardLeftAlone) {
         }
         EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
     }
+}
+
+// Alt+Space, then K: the shortcut appears in the user's Start menu, to
+// this KESTRUNE.EXE with S and E among its switches and a key of Ctrl+Alt
+// (Shift allowed) and a letter; the same again removes it.
+TEST(KeyboardRouteEndToEnd, TheMenuItemMakesTheStartMenuShortcutAndChoosingItAgainRemovesIt) {
+    test::ProgramsFolderGuard guard;
+    DELETE_SETTINGS();
+    const std::wstring link = test::PROGRAMS() + L"\\Kestrune 選択中のファイルのパスをコピー.lnk";
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(L""));
+    HWND window = program.WAIT_MAIN_WINDOW();
+    ASSERT_NE(window, nullptr);
+
+    const auto message_after_k = [&] {
+        CHOOSE_FROM_SYSTEM_MENU(window, 'K');
+        HWND box = program.WAIT_MESSAGE_BOX();
+        if (!box) return std::wstring(L"<no message box>");
+        const std::wstring text = MESSAGE_BOX_TEXT(box);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        for (const ULONGLONG start = GetTickCount64(); IsWindow(box) && GetTickCount64() - start < 10000;) Sleep(20);
+        return text;
+    };
+    const std::wstring made = message_after_k();
+    EXPECT_EQ(made.substr(0, made.find(L"\r\nキーを変えるには")),
+              L"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。" +
+                  test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー") +
+                  L"\r\nエクスプローラーかデスクトップでファイルを選んで Ctrl+Alt+Shift+C を押すと、"
+                  L"そのパスをコピーします。");
+    const std::optional<test::SHORTCUT> shortcut = test::READ_SHORTCUT(link);
+    ASSERT_TRUE(shortcut) << testing::PrintToString(made);
+    EXPECT_EQ(lstrcmpiW(shortcut->target.c_str(), (TEST_FOLDER() + L"KESTRUNE.EXE").c_str()), 0) << shortcut->target;
+    std::wstring switches = shortcut->arguments;
+    CharUpperW(switches.data());
+    EXPECT_EQ(switches.substr(0, 1), L"/");
+    EXPECT_NE(switches.find(L'S'), std::wstring::npos) << shortcut->arguments;
+    EXPECT_NE(switches.find(L'E'), std::wstring::npos) << shortcut->arguments;
+    const int modifiers = shortcut->hotkey >> 8, key = shortcut->hotkey & 0xFF;
+    EXPECT_EQ(modifiers & (HOTKEYF_CONTROL | HOTKEYF_ALT), HOTKEYF_CONTROL | HOTKEYF_ALT) << shortcut->hotkey;
+    EXPECT_EQ(modifiers & ~(HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_SHIFT), 0) << shortcut->hotkey;
+    EXPECT_TRUE(key >= 'A' && key <= 'Z') << shortcut->hotkey;
+
+    EXPECT_EQ(message_after_k(), L"スタート メニューから「Kestrune 選択中のファイルのパスをコピー」を削除しました。" +
+                                     test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー"));
+    EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
 }
 
 }  // namespace
