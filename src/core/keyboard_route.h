@@ -21,7 +21,7 @@ namespace kestrune {
 // as far as their published shortcut lists go, and it is Explorer's copy key
 // with Alt added, which the user can remember. It is JetBrains IDEs' "Copy
 // Reference"; a user of those changes the key in the shortcut's properties.
-inline constexpr std::uint16_t KEYBOARD_ROUTE_HOTKEY = (0x01 | 0x02 | 0x04) << 8 | u'C';
+inline constexpr std::uint16_t KEYBOARD_ROUTE_HOTKEY = static_cast<std::uint16_t>((0x01 | 0x02 | 0x04) << 8 | u'C');
 
 inline constexpr SEND_TO_LINK KEYBOARD_ROUTE_LINKS[] = {
     {messages::KEYBOARD_ROUTE_NAME, u"/fes", messages::KEYBOARD_ROUTE_DESCRIPTION, KEYBOARD_ROUTE_HOTKEY},

@@ -146,6 +146,7 @@ inline constexpr char16_t KEYBOARD_ROUTE_CHANGE_KEY[] =
     u"キーを変えるには、このショートカットのプロパティを開き、「ショートカット キー」欄で新しいキーを押してください"
     u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると開くフォルダーにあります）。";
 inline constexpr char16_t KEYBOARD_ROUTE_KEY_NOT_YET[] =
+    u"新しいキーがすぐに効くとは限りません（いつから効くかを Windows の文書は定めていません）。"
     u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
 inline constexpr char16_t KEYBOARD_ROUTE_FROM_THE_WEB[] =
     u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"

@@ -514,6 +514,7 @@ TEST(KeyboardRouteReport, NamesTheStartMenuAndTheKey) {
         u"「ショートカット キー」欄で新しいキーを押してください"
         u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると"
         u"開くフォルダーにあります）。\r\n"
+        u"新しいキーがすぐに効くとは限りません（いつから効くかを Windows の文書は定めていません）。"
         u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
     const ReportCase registers[] = {
         {"made",
