@@ -308,12 +308,13 @@ std::u16string HOTKEY_TEXT(std::uint16_t hotkey) {
     for (const auto& modifier : MODIFIERS) {
         if ((hotkey >> 8) & modifier.flag) text += modifier.name;
     }
-    constexpr unsigned VK_F1 = 0x70, VK_F24 = 0x87;
+    // VK_F1 to VK_F24, named apart from Windows' macros.
+    constexpr unsigned F1_KEY = 0x70, F24_KEY = 0x87;
     if ((key >= u'A' && key <= u'Z') || (key >= u'0' && key <= u'9')) {
         text += static_cast<char16_t>(key);
-    } else if (key >= VK_F1 && key <= VK_F24) {
+    } else if (key >= F1_KEY && key <= F24_KEY) {
         text += u'F';
-        for (const char digit : std::to_string(key - VK_F1 + 1)) text += static_cast<char16_t>(digit);
+        for (const char digit : std::to_string(key - F1_KEY + 1)) text += static_cast<char16_t>(digit);
     } else {
         text += HEX_TEXT(key, 2);
     }
