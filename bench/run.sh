@@ -48,8 +48,8 @@ median_of() {  # median of the second column of 5 runs of window_bench
 }
 drop_ms=$(median_of drop 100000)
 text_set_ms=$(median_of text_set 32767)
-# The system menu with its own items (Send To, the two forms), made 1000
-# times: the total in ms is the time of one in microseconds.
+# The system menu with its own items (Send To, the two forms, the keyboard
+# route), made 1000 times: the total in ms is the time of one in microseconds.
 system_menu_us=$(median_of system_menu 1000)
 # A command tail of 1,500 names on the mapped drive X: (about 29,000
 # characters, as long as a command line gets), planned with the network form
@@ -72,7 +72,7 @@ echo "| Size of KESTRUNE.EXE (KB) | $((size / 1024)) | | | ≤ 400 | $(verdict $
 echo "| DLLs imported | ${imports% } | | | Windows' own only | $([ -z "${foreign// }" ] && echo yes || echo "no: $foreign") |"
 echo "| Drop of 100,000 paths until the text box shows the first (ms, median of 5) | $drop_ms | | | < 1000 | $(verdict "$drop_ms" 999.9) |"
 echo "| TEXT_SET on a 32,767-character path (ms, median of 5) | $text_set_ms | | | | |"
-echo "| The system menu with its own items (Send To, the two forms), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
+echo "| The system menu with its own items (Send To, the two forms, the keyboard route), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
 echo "| A command tail of $names names on the mapped drive X: with U, the network form (names per second, median of 5) | $network_per_s | | | | |"
 echo "| The same tail without U, for reference (names per second, median of 5) | $plain_per_s | | | | |"
 echo

@@ -55,6 +55,8 @@ def switch_parse():
         # Send To with arguments that end in a blank: a second blank, here a
         # tab too, before the name.
         ("blanks-before-name", "/pe \t \\\\srv\\share\\a b.txt C:\\b.txt"),
+        # The keyboard route: the selection's names, with a file text S leaves unused.
+        ("selection", "/pesum C:\\a b\\x.txt"),
     ]:
         write("switch_parse", name, u16(tail))
 

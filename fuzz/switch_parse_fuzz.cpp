@@ -1,5 +1,5 @@
-// SWITCH_PARSE, SWITCHES_CONFLICT, FILE_NAMES and PLAN_COMMAND_LINE_RUN on
-// any command tail of UTF-16 code units.
+// SWITCH_PARSE, SWITCHES_CONFLICT, FILE_NAMES, PLAN_COMMAND_LINE_RUN and
+// PLAN_SELECTION_RUN on any command tail of UTF-16 code units.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,8 @@ namespace {
 std::string SHOW_SWITCHES(const SWITCHES& s) {
     return "E_POS=" + std::to_string(s.E_POS) + " P_POS=" + std::to_string(s.P_POS) +
            " F_POS=" + std::to_string(s.F_POS) + " U_POS=" + std::to_string(s.U_POS) +
-           " M_POS=" + std::to_string(s.M_POS) + " FILE_TEXT=" + SHOW(s.FILE_TEXT);
+           " M_POS=" + std::to_string(s.M_POS) + " S_POS=" + std::to_string(s.S_POS) +
+           " FILE_TEXT=" + SHOW(s.FILE_TEXT);
 }
 
 // 1-based, 0 when absent: the convention of switches.h.
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t slash = upper.find(u'/');
     if (slash == std::u16string::npos) {
-        KESTRUNE_CHECK(s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0, about());
+        KESTRUNE_CHECK(
+            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0, about());
         KESTRUNE_CHECK(s.FILE_TEXT == upper, about());
     } else {
         // The group: after the first "/" up to the first space after it, or
@@ -61,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const struct {
             std::int32_t position;
             char16_t letter;
-        } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'}, {s.U_POS, u'U'}, {s.M_POS, u'M'}};
+        } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'},
+                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}};
         for (const auto& [position, letter] : found) {
             KESTRUNE_CHECK(position >= 0 && static_cast<std::size_t>(position) <= group.size(), grouped());
             if (position > 0) {
@@ -180,6 +183,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     KESTRUNE_CHECK(run.clipboard_text == lines, planned() + "\nclipboard: " + SHOW(run.clipboard_text) +
                                                     "\nexpected: " + SHOW(lines));
+
+    // The same names as S brings them from Explorer's selection, in any case
+    // and with any file text beside them: planned as the tail's names are.
+    std::vector<std::u16string> selected;
+    for (const std::u16string& name : names) {
+        std::u16string lower = name;
+        for (char16_t& c : lower) {
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+        selected.push_back(lower);
+    }
+    SWITCHES with_s = s;
+    with_s.S_POS = 1;
+    with_s.FILE_TEXT = u"C:\\NOT\\USED.TXT";
+    const COMMAND_LINE_RUN from_selection = PLAN_SELECTION_RUN(with_s, selected);
+    KESTRUNE_CHECK(from_selection.file_name == run.file_name && from_selection.init_dir == run.init_dir &&
+                       from_selection.text == run.text && from_selection.clipboard_text == run.clipboard_text &&
+                       from_selection.label == run.label && from_selection.check_value == run.check_value &&
+                       from_selection.ends == run.ends && from_selection.copies == run.copies,
+                   planned() + "\nfrom the selection: file_name=" + SHOW(from_selection.file_name) +
+                       " text=" + SHOW(from_selection.text) + " clipboard=" + SHOW(from_selection.clipboard_text));
 
     if (run.file_name.empty()) {
         KESTRUNE_CHECK(run.text.empty() && run.init_dir.empty(), planned());

@@ -55,8 +55,24 @@ TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, 
 
 COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored, DriveLookup* drives,
                                        FullNames* full_names) {
+    const SWITCHES switches = SWITCH_PARSE(tail);
+    return PLAN_RUN_OF_NAMES(switches, MADE_FULL(FILE_NAMES(switches.FILE_TEXT), full_names), stored, drives);
+}
+
+COMMAND_LINE_RUN PLAN_SELECTION_RUN(const SWITCHES& switches, const std::vector<std::u16string>& selected,
+                                    const PATH_FORMS& stored, DriveLookup* drives) {
+    // As a command tail brings them, so that the dialog's file name and
+    // INFILE read the same whichever way the names came.
+    std::vector<std::u16string> names;
+    names.reserve(selected.size());
+    for (const std::u16string& name : selected) names.push_back(UPPER_TEXT(name));
+    return PLAN_RUN_OF_NAMES(switches, names, stored, drives);
+}
+
+COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<std::u16string>& names,
+                                   const PATH_FORMS& stored, DriveLookup* drives) {
     COMMAND_LINE_RUN run;
-    run.switches = SWITCH_PARSE(tail);
+    run.switches = switches;
     run.label = messages::LABEL_FILE_NAME;
     run.forms = stored;
     if (run.switches.U_POS > 0) run.forms.network = true;
@@ -66,7 +82,6 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORM
         return run;
     }
     if (run.switches.P_POS > 0) run.check_value = 1;
-    const std::vector<std::u16string> names = MADE_FULL(FILE_NAMES(run.switches.FILE_TEXT), full_names);
     if (!names.empty()) run.file_name = names.front();
     // The text box is still empty here, so its folder is the empty text.
     std::u16string empty_text_box;

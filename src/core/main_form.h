@@ -73,6 +73,17 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORM
 // stored without the name, the stored text itself without its mail form.
 std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_view stored_name, DriveLookup* drives);
 
+// A run with S: the names are the items selected in Explorer, in its order,
+// instead of the tail's file text; they are upper-cased as a tail is, and
+// then planned as a tail's names are.
+COMMAND_LINE_RUN PLAN_SELECTION_RUN(const SWITCHES& switches, const std::vector<std::u16string>& selected,
+                                    const PATH_FORMS& stored = {}, DriveLookup* drives = nullptr);
+
+// What both plan once the names are known: the text box and the dialog take
+// the first, the clipboard every one.
+COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<std::u16string>& names,
+                                   const PATH_FORMS& stored = {}, DriveLookup* drives = nullptr);
+
 // What a copy of the files named on the command line puts on the clipboard:
 // each name's text as TEXT_SET derives it for the check box's value and the
 // forms, one line per name, CR LF between lines and none after the last.

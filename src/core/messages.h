@@ -120,9 +120,64 @@ inline constexpr char16_t SEND_TO_LEFTOVER_NOT_REMOVED[] = u"以前の登録で�
 inline constexpr char16_t SEND_TO_ELEVATED_BEFORE[] = u"管理者として実行されているため、対象はアカウント「";
 inline constexpr char16_t SEND_TO_ELEVATED_AFTER[] = u"」の「送る」メニューです。";
 
+// The keyboard route: a check item in the system menu after the forms,
+// marked while the program's shortcut is in the user's Start menu, and that
+// shortcut, which starts the program with /fes at a key. Its messages say
+// what the Send To ones say, of the Start menu; the shortcut is named in 「」.
+inline constexpr char16_t MENU_KEYBOARD_ROUTE[] = u"ショートカットキーで選択中のファイルをコピー(&K)";
+inline constexpr char16_t KEYBOARD_ROUTE_NAME[] = u"Kestrune 選択中のファイルのパスをコピー";
+inline constexpr char16_t KEYBOARD_ROUTE_DESCRIPTION[] =
+    u"エクスプローラーで選択中のファイルのフルパスをクリップボードにコピーします";
+inline constexpr char16_t KEYBOARD_ROUTE_MADE_BEFORE[] = u"スタート メニューに";
+inline constexpr char16_t KEYBOARD_ROUTE_MADE_AFTER[] = u"を作りました。";
+inline constexpr char16_t KEYBOARD_ROUTE_UPDATED_BEFORE[] = u"スタート メニューの";
+inline constexpr char16_t KEYBOARD_ROUTE_ALREADY_BEFORE[] = u"スタート メニューには";
+inline constexpr char16_t KEYBOARD_ROUTE_ALREADY_AFTER[] = u"がすでにあります。";
+inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_MADE[] = u"スタート メニューには何も作りませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_MAKE_FAILED[] = u"スタート メニューにショートカットを作れませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_REMOVED_BEFORE[] = u"スタート メニューから";
+inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_TO_REMOVE[] =
+    u"スタート メニューに、削除するショートカットはありませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_REMOVED[] = u"スタート メニューからは何も削除しませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_REMOVE_FAILED[] = u"スタート メニューから削除できませんでした。";
+inline constexpr char16_t KEYBOARD_ROUTE_ELEVATED_AFTER[] = u"」のスタート メニューです。";
+// After a shortcut was put in place: the key's name between the first two,
+// then how to change it, then when Windows takes a new key, which Microsoft
+// does not document.
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_BEFORE[] = u"エクスプローラーかデスクトップでファイルを選んで ";
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_AFTER[] = u" を押すと、そのパスをコピーします。";
+inline constexpr char16_t KEYBOARD_ROUTE_CHANGE_KEY[] =
+    u"キーを変えるには、このショートカットのプロパティを開き、「ショートカット キー」欄で新しいキーを押してください"
+    u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると開くフォルダーにあります）。";
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_NOT_YET[] =
+    u"新しいキーがすぐに効くとは限りません（いつから効くかを Windows の文書は定めていません）。"
+    u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
+inline constexpr char16_t KEYBOARD_ROUTE_FROM_THE_WEB[] =
+    u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
+    u"キーで起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。";
+inline constexpr char16_t KEYBOARD_ROUTE_FROM_A_RESTRICTED_SITE[] =
+    u"この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+    u"キーで起動しても Windows が実行をブロックすることがあります。";
+
+// Start-up with S, when nothing was copied: the first line, then the reason
+// on a line of its own (for SELECTION_FAILED the system's reason on the next),
+// then what to do.
+inline constexpr char16_t SELECTION_NOT_COPIED[] = u"選択中のファイルのパスはコピーしていません。";
+inline constexpr char16_t SELECTION_NO_WINDOW[] = u"エクスプローラーのウィンドウもデスクトップも前面にありませんでした。";
+inline constexpr char16_t SELECTION_TAB_NOT_TOLD[] =
+    u"前面のエクスプローラーのウィンドウで、どのタブが表示されているかを確かめられませんでした。";
+inline constexpr char16_t SELECTION_NOTHING_SELECTED[] = u"何も選択されていませんでした。";
+inline constexpr char16_t SELECTION_NO_PATHS[] =
+    u"選択された項目には、ファイルやフォルダーのパスがありません（「PC」、コントロール パネルの項目、"
+    u"ZIP ファイルの中のファイルなど）。";
+inline constexpr char16_t SELECTION_NO_ANSWER[] = u"エクスプローラーが時間内に応答しませんでした。";
+inline constexpr char16_t SELECTION_FAILED[] = u"エクスプローラーから選択中の項目を読み取れませんでした。";
+inline constexpr char16_t SELECTION_WHAT_TO_DO[] =
+    u"エクスプローラーかデスクトップでファイルを選んでから、もう一度キーを押してください。";
+
 // The forms a copied path can take: check-mark items in the system menu,
 // after the Send To items. The system's own items use R, M, S, N, X and C,
-// the Send To items I and U.
+// the Send To items I and U, the keyboard route's item K.
 inline constexpr char16_t MENU_NETWORK_FORM[] = u"ネットワークドライブを UNC パスで(&W)";
 inline constexpr char16_t MENU_MAIL_FORM[] = u"メール用に < > で囲む(&L)";
 
@@ -149,8 +204,9 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/E :作業後終了",
     u"/U :ネットワークドライブはUNCパス(\\\\サーバー名\\共有名\\…)でコピー",
     u"/M :メール用に各行を< >で囲んでコピー",
+    u"/S :ファイル名の代わりにエクスプローラーで選択中の項目をコピー",
     // Not a switch: where the items of the window's system menu are.
-    u"Alt+Space :「送る」への登録とコピーの形(UNC、< >)の選択はウィンドウのメニューで",
+    u"Alt+Space :「送る」・ショートカットキーの登録、UNC・< >はウィンドウのメニューで",
     u"/PEのように複数のスイッチは連続して設定してください。",
     u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
     u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",

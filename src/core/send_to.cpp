@@ -195,8 +195,8 @@ LINK_ACTION REGISTER_ACTION(LINK_FOUND found) { return ACTIONS[static_cast<int>(
 
 LINK_ACTION REMOVE_ACTION(LINK_FOUND found) { return ACTIONS[static_cast<int>(found)].on_remove; }
 
-SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
-                               WEB_ZONE zone) {
+SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure, WEB_ZONE zone,
+                               const LINK_TEXTS& texts) {
     std::vector<std::u16string> lines;
     const bool not_undone = ANY(links, LINK_RESULT::NOT_UNDONE);
     const bool failed = !failure.empty() || not_undone || ANY(links, LINK_RESULT::REFUSED);
@@ -211,8 +211,7 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     bool backup_kept = false;
     if (failed) {
         // Everything this run did was undone, unless a line below says otherwise.
-        lines.push_back(std::u16string(messages::SEND_TO_REGISTER_FAILED) +
-                        (not_undone ? u"" : messages::SEND_TO_NOTHING_CHANGED));
+        lines.push_back(std::u16string(texts.register_failed) + (not_undone ? u"" : messages::SEND_TO_NOTHING_CHANGED));
         if (!failure.empty()) lines.emplace_back(failure);
         for (const LINK_OUTCOME& link : links) {
             if (link.result == LINK_RESULT::REFUSED) {
@@ -225,16 +224,10 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
             }
         }
     } else {
-        if (!made.empty()) lines.push_back(messages::SEND_TO_MADE_BEFORE + made + messages::SEND_TO_MADE_AFTER);
-        if (!updated.empty()) {
-            lines.push_back(messages::SEND_TO_UPDATED_BEFORE + updated + messages::SEND_TO_UPDATED_AFTER);
-        }
-        if (!already.empty()) {
-            lines.push_back(messages::SEND_TO_ALREADY_BEFORE + already + messages::SEND_TO_ALREADY_AFTER);
-        }
-        if (made.empty() && updated.empty() && already.empty()) {
-            lines.emplace_back(messages::SEND_TO_NOTHING_REGISTERED);
-        }
+        if (!made.empty()) lines.push_back(texts.made_before + made + texts.made_after);
+        if (!updated.empty()) lines.push_back(texts.updated_before + updated + texts.updated_after);
+        if (!already.empty()) lines.push_back(texts.already_before + already + texts.already_after);
+        if (made.empty() && updated.empty() && already.empty()) lines.emplace_back(texts.nothing_registered);
         // The old file of an updated shortcut that could not be deleted.
         for (const LINK_OUTCOME& link : links) {
             if (link.result != LINK_RESULT::DONE || link.backup.empty()) continue;
@@ -247,24 +240,30 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     // Only a register that leaves a shortcut of ours in the menu sends the
     // user looking for it; one who registers again may be looking already.
     const bool in_menu = !failed && !(made.empty() && updated.empty() && already.empty());
-    if (in_menu) lines.emplace_back(messages::SEND_TO_WINDOWS_11);
+    if (in_menu && texts.key_before) {
+        for (const LINK_OUTCOME& link : links) {
+            const bool ours = link.found == LINK_FOUND::CURRENT || link.result == LINK_RESULT::DONE;
+            if (ours && link.hotkey != 0)
+                lines.push_back(texts.key_before + HOTKEY_TEXT(link.hotkey) + texts.key_after);
+        }
+    }
+    if (in_menu) lines.insert(lines.end(), texts.in_place.begin(), texts.in_place.end());
     // Explorer asks before it runs a program marked as from the Internet, at
-    // each Send To run, and blocks one from a restricted site; only the user
-    // may decide to trust the file.
+    // each run from a shortcut, and blocks one from a restricted site; only
+    // the user may decide to trust the file.
     const bool warned = in_menu && zone != WEB_ZONE::NONE;
     if (warned) {
-        lines.emplace_back(zone == WEB_ZONE::RESTRICTED ? messages::SEND_TO_FROM_A_RESTRICTED_SITE
-                                                        : messages::SEND_TO_FROM_THE_WEB);
+        lines.emplace_back(zone == WEB_ZONE::RESTRICTED ? texts.from_a_restricted_site : texts.from_the_web);
         lines.emplace_back(messages::SEND_TO_UNBLOCK);
     }
     return JOINED(lines, !failed && !left && !backup_kept && !warned);
 }
 
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
-                             const LEFTOVERS& leftovers) {
+                             const LEFTOVERS& leftovers, const LINK_TEXTS& texts) {
     std::vector<std::u16string> lines;
     if (!failure.empty()) {
-        lines.emplace_back(messages::SEND_TO_REMOVE_FAILED);
+        lines.emplace_back(texts.remove_failed);
         lines.emplace_back(failure);
     }
     const std::u16string removed = NAMES(links, REMOVE_ACTION, LINK_ACTION::REMOVE, LINK_RESULT::DONE);
@@ -277,9 +276,9 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
     const bool left =
         ADD_LEFT_ALONE(rest, links, messages::SEND_TO_OTHER_NOT_REMOVED, messages::SEND_TO_UNREADABLE_NOT_REMOVED);
     if (!removed.empty()) {
-        lines.push_back(messages::SEND_TO_REMOVED_BEFORE + removed + messages::SEND_TO_REMOVED_AFTER);
+        lines.push_back(texts.removed_before + removed + texts.removed_after);
     } else if (failure.empty()) {
-        lines.emplace_back(rest.empty() ? messages::SEND_TO_NOTHING_TO_REMOVE : messages::SEND_TO_NOTHING_REMOVED);
+        lines.emplace_back(rest.empty() ? texts.nothing_to_remove : texts.nothing_removed);
     }
     lines.insert(lines.end(), rest.begin(), rest.end());
     if (leftovers.deleted) lines.emplace_back(messages::SEND_TO_LEFTOVERS_REMOVED);
@@ -287,15 +286,40 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
     return JOINED(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
 }
 
-SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account) {
+SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account, const LINK_TEXTS& texts) {
     if (account.empty()) return report;
     std::u16string line = u"\r\n";
     line += messages::SEND_TO_ELEVATED_BEFORE;
     line += account;
-    line += messages::SEND_TO_ELEVATED_AFTER;
+    line += texts.elevated_after;
     const std::size_t first_line_end = report.text.find(u"\r\n");
     report.text.insert(first_line_end == std::u16string::npos ? report.text.size() : first_line_end, line);
     return report;
+}
+
+std::u16string HOTKEY_TEXT(std::uint16_t hotkey) {
+    // The HOTKEYF_ flags of the high byte, in the order Windows names them.
+    constexpr struct {
+        unsigned flag;
+        const char16_t* name;
+    } MODIFIERS[] = {{0x02, u"Ctrl+"}, {0x04, u"Alt+"}, {0x01, u"Shift+"}};
+    const unsigned key = hotkey & 0xFFu;
+    if (key == 0) return {};
+    std::u16string text;
+    for (const auto& modifier : MODIFIERS) {
+        if ((hotkey >> 8) & modifier.flag) text += modifier.name;
+    }
+    // VK_F1 to VK_F24, named apart from Windows' macros.
+    constexpr unsigned F1_KEY = 0x70, F24_KEY = 0x87;
+    if ((key >= u'A' && key <= u'Z') || (key >= u'0' && key <= u'9')) {
+        text += static_cast<char16_t>(key);
+    } else if (key >= F1_KEY && key <= F24_KEY) {
+        text += u'F';
+        for (const char digit : std::to_string(key - F1_KEY + 1)) text += static_cast<char16_t>(digit);
+    } else {
+        text += HEX_TEXT(key, 2);
+    }
+    return text;
 }
 
 }  // namespace kestrune

@@ -1,11 +1,14 @@
-// The program's two Send To shortcuts: what they hold, which existing
-// shortcut of the same name the program may replace or delete, and the one
-// message that tells the user what became of them. No file is touched here.
+// The shortcuts the program makes to itself, the two in the Send To folder
+// and the keyboard route's in the Start menu: what they hold, which
+// existing shortcut of the same name the program may replace or delete, and
+// the one message that tells the user what became of them. No file is
+// touched here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +22,75 @@ struct SEND_TO_LINK {
     const char16_t* name;         // the shortcut's file name without ".lnk", as Explorer's menu shows it
     const char16_t* arguments;    // the switches; Explorer appends the file's name
     const char16_t* description;  // the shortcut's comment, its tooltip
+    // The key that starts it, as IShellLinkW::SetHotkey takes it: the
+    // virtual-key code in the low byte, HOTKEYF_ flags in the high one; 0 for none.
+    std::uint16_t hotkey = 0;
 };
 inline constexpr SEND_TO_LINK SEND_TO_LINKS[] = {
     {messages::SEND_TO_FULL_PATH_NAME, u"/fe", messages::SEND_TO_FULL_PATH_DESCRIPTION},
     {messages::SEND_TO_FOLDER_NAME, u"/pe", messages::SEND_TO_FOLDER_DESCRIPTION},
 };
+
+// What the messages about one set of shortcuts say where they stand. The
+// name of each shortcut concerned goes between a text ending in _before and
+// its _after, in 「」.
+struct LINK_TEXTS {
+    const char16_t* made_before;
+    const char16_t* made_after;
+    const char16_t* updated_before;
+    const char16_t* updated_after;
+    const char16_t* already_before;  // ours already, nothing written
+    const char16_t* already_after;
+    const char16_t* nothing_registered;
+    const char16_t* register_failed;  // the first line of a register that failed
+    const char16_t* removed_before;
+    const char16_t* removed_after;
+    const char16_t* nothing_to_remove;
+    const char16_t* nothing_removed;
+    const char16_t* remove_failed;
+    const char16_t* elevated_after;  // after the account's name, run elevated
+    // The first of the two lines for an executable that carries the mark of
+    // the web: how Windows asks before it runs the program this way (from
+    // the Internet), or blocks it (from a restricted site).
+    const char16_t* from_the_web;
+    const char16_t* from_a_restricted_site;
+    // A line for each shortcut with a key, when it is in place: the key's
+    // name between the two.
+    const char16_t* key_before;
+    const char16_t* key_after;
+    // The last lines of a register that leaves the shortcuts in place.
+    std::span<const char16_t* const> in_place;
+};
+inline constexpr const char16_t* SEND_TO_IN_PLACE[] = {messages::SEND_TO_WINDOWS_11};
+inline constexpr LINK_TEXTS SEND_TO_TEXTS{
+    messages::SEND_TO_MADE_BEFORE,
+    messages::SEND_TO_MADE_AFTER,
+    messages::SEND_TO_UPDATED_BEFORE,
+    messages::SEND_TO_UPDATED_AFTER,
+    messages::SEND_TO_ALREADY_BEFORE,
+    messages::SEND_TO_ALREADY_AFTER,
+    messages::SEND_TO_NOTHING_REGISTERED,
+    messages::SEND_TO_REGISTER_FAILED,
+    messages::SEND_TO_REMOVED_BEFORE,
+    messages::SEND_TO_REMOVED_AFTER,
+    messages::SEND_TO_NOTHING_TO_REMOVE,
+    messages::SEND_TO_NOTHING_REMOVED,
+    messages::SEND_TO_REMOVE_FAILED,
+    messages::SEND_TO_ELEVATED_AFTER,
+    messages::SEND_TO_FROM_THE_WEB,
+    messages::SEND_TO_FROM_A_RESTRICTED_SITE,
+    nullptr,
+    nullptr,
+    SEND_TO_IN_PLACE,
+};
+
+// The shortcuts that register and remove make, update and delete together,
+// in one folder, and what their messages say.
+struct SHORTCUT_SET {
+    std::span<const SEND_TO_LINK> links;
+    const LINK_TEXTS* texts;
+};
+inline constexpr SHORTCUT_SET SEND_TO_SET{SEND_TO_LINKS, &SEND_TO_TEXTS};
 
 // The file name a path ends in: what follows its last "\", "/" or ":".
 std::u16string_view FILE_NAME_OF(std::u16string_view path);
@@ -130,6 +197,7 @@ struct LINK_OUTCOME {
     // Where the shortcut as it was before is kept: for NOT_UNDONE, when it
     // is; for DONE, when it was replaced and its backup could not be deleted.
     std::u16string backup;
+    std::uint16_t hotkey = 0;  // the key the shortcut starts with, when it has one
 };
 
 // Remove's work on the hidden scratch files earlier registers left behind.
@@ -141,25 +209,33 @@ struct LEFTOVERS {
 // The text of the one message box and its style: information (64) when all
 // went as asked, exclamation (48) when a step failed, a shortcut was left
 // alone or a file could not be deleted. `failure` is the system's reason
-// when the command could not begin at all (no Send To folder, no COM); then
-// `links` may be empty. A register that leaves a shortcut of ours in the
-// menu (made, updated or already there) says where Windows 11 keeps Send
-// To, and, when the executable carries Windows' mark of the web (`zone`),
-// that Windows may ask before each run (from the Internet) or block it
-// (from a restricted site), and how the user stops that (exclamation).
+// when the command could not begin at all (no folder, no COM); then
+// `links` may be empty. A register that leaves a shortcut of ours in place
+// (made, updated or already there) ends with the set's lines for that: for
+// Send To, where Windows 11 keeps it; for a shortcut with a key, which key
+// it is; and, when the executable carries Windows' mark of the web
+// (`zone`), that Windows may ask before each run (from the Internet) or
+// block it (from a restricted site), and how the user stops that
+// (exclamation).
 struct SEND_TO_REPORT {
     std::u16string text;
     unsigned style = 0;
 };
 SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
-                               WEB_ZONE zone = WEB_ZONE::NONE);
+                               WEB_ZONE zone = WEB_ZONE::NONE, const LINK_TEXTS& texts = SEND_TO_TEXTS);
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure = {},
-                             const LEFTOVERS& leftovers = {});
+                             const LEFTOVERS& leftovers = {}, const LINK_TEXTS& texts = SEND_TO_TEXTS);
 
 // `report` with a second line naming `account`, right under the line that
-// says what was done: the account whose Send To folder the command worked
-// on, when the process runs elevated, which may be an administrator's other
-// than the user's own. Empty: not elevated, and nothing is added.
-SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account);
+// says what was done: the account whose folder the command worked on, when
+// the process runs elevated, which may be an administrator's other than the
+// user's own. Empty: not elevated, and nothing is added.
+SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account,
+                                     const LINK_TEXTS& texts = SEND_TO_TEXTS);
+
+// A shortcut's key as the user reads it: "Ctrl+Alt+Shift+C", "Ctrl+Alt+F5";
+// a key that is no letter, digit or function key by its virtual-key code
+// in hexadecimal. Empty for none.
+std::u16string HOTKEY_TEXT(std::uint16_t hotkey);
 
 }  // namespace kestrune

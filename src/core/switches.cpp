@@ -25,6 +25,7 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     result.F_POS = static_cast<std::int32_t>(FIND_FROM(group, u'F'));
     result.U_POS = static_cast<std::int32_t>(FIND_FROM(group, u'U'));
     result.M_POS = static_cast<std::int32_t>(FIND_FROM(group, u'M'));
+    result.S_POS = static_cast<std::int32_t>(FIND_FROM(group, u'S'));
     return result;
 }
 

@@ -137,6 +137,7 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CREATE: return CREATE_CONTROLS() ? 0 : -1;
         case WM_COMMAND: ON_COMMAND(LOWORD(wparam), HIWORD(wparam)); return 0;
         case WM_SYSCOMMAND: return ON_SYS_COMMAND(wparam, lparam);
+        case WM_INITMENUPOPUP: return ON_INIT_MENU_POPUP(wparam, lparam);
         case WM_SIZE: ON_SIZE(wparam); return 0;
         case WM_GETMINMAXINFO: ON_GET_MIN_MAX_INFO(*reinterpret_cast<MINMAXINFO*>(lparam)); return 0;
         case WM_ACTIVATE: ON_ACTIVATE(LOWORD(wparam) != WA_INACTIVE); return 0;
@@ -320,6 +321,13 @@ void MainWindow::ON_COMMAND(int id, int notification) {
 
 LRESULT MainWindow::ON_SYS_COMMAND(WPARAM command, LPARAM lparam) {
     return SYSTEM_MENU_COMMAND(*this, command) ? 0 : DefWindowProcW(window_, WM_SYSCOMMAND, command, lparam);
+}
+
+LRESULT MainWindow::ON_INIT_MENU_POPUP(WPARAM menu, LPARAM lparam) {
+    // The system sets its own items' states first.
+    const LRESULT result = DefWindowProcW(window_, WM_INITMENUPOPUP, menu, lparam);
+    SYSTEM_MENU_OPENING(*this, reinterpret_cast<HMENU>(menu));
+    return result;
 }
 
 HWND MainWindow::OWNER() const { return window_ && IsWindowVisible(window_) ? window_ : nullptr; }

@@ -1,6 +1,7 @@
 // MF, the main window: a label and a check box above a one-line text box
 // with the path text, and five commands in the menu bar; the Send To
-// commands and the forms of a copied path at the end of its system menu.
+// commands, the forms of a copied path and the keyboard route at the end of
+// its system menu.
 #pragma once
 
 #include <windows.h>
@@ -79,6 +80,7 @@ private:
     bool CREATE_CONTROLS();
     void ON_COMMAND(int id, int notification);
     LRESULT ON_SYS_COMMAND(WPARAM command, LPARAM lparam);
+    LRESULT ON_INIT_MENU_POPUP(WPARAM menu, LPARAM lparam);
     void ON_SIZE(WPARAM kind);
     void ON_GET_MIN_MAX_INFO(MINMAXINFO& limits) const;
     void ON_DPI_CHANGED(int dpi, const RECT* suggested);  // null: the sender gave no rectangle

@@ -20,6 +20,7 @@ inline constexpr int SEND_TO_REGISTER = 0x1000;
 inline constexpr int SEND_TO_REMOVE = 0x1010;
 inline constexpr int NETWORK_FORM = 0x1020;
 inline constexpr int MAIL_FORM = 0x1030;
+inline constexpr int KEYBOARD_ROUTE = 0x1040;
 
 inline constexpr wchar_t MAIN_WINDOW_CLASS[] = L"Kestrune";
 

@@ -1,5 +1,6 @@
 #include "main_window/startup.h"
 
+#include "core/explorer_selection.h"
 #include "core/messages.h"
 #include "main_window/main_window.h"
 #include "main_window/stored_settings.h"
@@ -7,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/full_names.h"
 #include "platform/message_box.h"
+#include "shell/explorer_selection.h"
 
 #include <optional>
 
@@ -43,13 +45,30 @@ int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const Cli
 }
 
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
+    const SWITCHES switches = SWITCH_PARSE(tail);
+    const bool from_selection = switches.S_POS > 0 && !SWITCHES_CONFLICT(switches);
+    // The window the user was working in when the key was pressed: read
+    // before this program makes any window of its own.
+    const HWND foreground = from_selection ? GetForegroundWindow() : nullptr;
     RegistrySettings settings(APP().product_name, APP().product_name);
     COMMAND_LINE_RUN run;
     run.forms = STORED_FORMS(settings);
-    if (!tail.empty()) {
+    bool normal_start = tail.empty();
+    if (!normal_start) {
         BatchDrives drives;
-        SystemFullNames full_names;
-        run = PLAN_COMMAND_LINE_RUN(tail, run.forms, &drives.LOOKUP(), &full_names);
+        if (!from_selection) {
+            SystemFullNames full_names;
+            run = PLAN_COMMAND_LINE_RUN(tail, run.forms, &drives.LOOKUP(), &full_names);
+        } else if (const SELECTION selection = READ_EXPLORER_SELECTION(foreground);
+                   selection.outcome == SELECTION_OUTCOME::NAMES) {
+            run = PLAN_SELECTION_RUN(switches, selection.names, run.forms, &drives.LOOKUP());
+        } else {
+            // Nothing to copy: the clipboard stays as it is. Without E the
+            // window opens as it does with nothing named.
+            MSG_BOX(nullptr, NOTHING_TO_COPY_TEXT(selection.outcome, selection.failure), MB_OK | MB_ICONEXCLAMATION);
+            if (switches.E_POS > 0) return EXIT_NOTHING_TO_COPY;
+            normal_start = true;
+        }
         if (run.ends) return COPY_AND_END(run, settings);
     }
 
@@ -59,7 +78,7 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
         MSG_BOX(nullptr, CREATION_FAILURE_TEXT(mf.CREATION_ERROR()), MB_OK | MB_ICONSTOP);
         return 1;
     }
-    if (tail.empty()) {
+    if (normal_start) {
         mf.LOAD_NORMAL();
     } else {
         mf.LOAD_COMMAND_LINE(run);

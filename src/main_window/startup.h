@@ -12,7 +12,8 @@
 namespace kestrune {
 
 // The whole run: the start-up with `tail`, the window and its message loop.
-// Returns the process's exit code.
+// Returns the process's exit code: EXIT_NOTHING_TO_COPY for a start with S
+// and E that found nothing to copy, else as COPY_AND_END or the window's.
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show);
 
 // What the user is told when the main window cannot be created: that it

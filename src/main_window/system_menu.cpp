@@ -3,9 +3,10 @@
 #include "core/messages.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "shell/send_to_command.h"
 #include "main_window/stored_settings.h"
 #include "platform/wide.h"
+#include "shell/keyboard_route_command.h"
+#include "shell/send_to_command.h"
 
 namespace kestrune {
 
@@ -22,14 +23,18 @@ constexpr FORM_ITEM FORM_ITEMS[] = {
     {ids::MAIL_FORM, messages::MENU_MAIL_FORM, MAIL_FORM_KEY, &PATH_FORMS::mail},
 };
 
-void CHOOSE(MainWindow& mf, const FORM_ITEM& item) {
-    bool& chosen = mf.forms.*item.chosen;
-    chosen = !chosen;
+void MARK(MainWindow& mf, int id, bool marked) {
     MENUITEMINFOW state{};
     state.cbSize = sizeof state;
     state.fMask = MIIM_STATE;
-    state.fState = chosen ? MFS_CHECKED : MFS_UNCHECKED;
-    SetMenuItemInfoW(GetSystemMenu(mf.WINDOW(), FALSE), static_cast<UINT>(item.id), FALSE, &state);
+    state.fState = marked ? MFS_CHECKED : MFS_UNCHECKED;
+    SetMenuItemInfoW(GetSystemMenu(mf.WINDOW(), FALSE), static_cast<UINT>(id), FALSE, &state);
+}
+
+void CHOOSE(MainWindow& mf, const FORM_ITEM& item) {
+    bool& chosen = mf.forms.*item.chosen;
+    chosen = !chosen;
+    MARK(mf, item.id, chosen);
     // A choice that could not be stored still holds for this run; the
     // message says it was not kept.
     STORE_FORM(mf.SETTINGS(), mf.OWNER(), item.key, chosen);
@@ -50,6 +55,12 @@ void APPEND_SYSTEM_MENU_ITEMS(MainWindow& mf) {
         const UINT checked = mf.forms.*item.chosen ? MF_CHECKED : MF_UNCHECKED;
         AppendMenuW(menu, MF_STRING | checked, static_cast<UINT_PTR>(item.id), WIDE(item.caption).c_str());
     }
+    AppendMenuW(menu, MF_STRING | MF_UNCHECKED, ids::KEYBOARD_ROUTE, WIDE(messages::MENU_KEYBOARD_ROUTE).c_str());
+}
+
+void SYSTEM_MENU_OPENING(MainWindow& mf, HMENU menu) {
+    if (!menu || menu != GetSystemMenu(mf.WINDOW(), FALSE)) return;
+    MARK(mf, ids::KEYBOARD_ROUTE, KEYBOARD_ROUTE_SET_UP());
 }
 
 bool SYSTEM_MENU_COMMAND(MainWindow& mf, WPARAM command) {
@@ -58,6 +69,10 @@ bool SYSTEM_MENU_COMMAND(MainWindow& mf, WPARAM command) {
     switch (id) {
         case ids::SEND_TO_REGISTER: SEND_TO_REGISTER(mf.OWNER()); return true;
         case ids::SEND_TO_REMOVE: SEND_TO_REMOVE(mf.OWNER()); return true;
+        case ids::KEYBOARD_ROUTE:
+            KEYBOARD_ROUTE_CHOSEN(mf.OWNER());
+            MARK(mf, ids::KEYBOARD_ROUTE, KEYBOARD_ROUTE_SET_UP());
+            return true;
         default: break;
     }
     for (const FORM_ITEM& item : FORM_ITEMS) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/send_to.h"
+#include "platform/com.h"
 #include "platform/system_library.h"
 #include "platform/wide.h"
 
@@ -15,69 +16,15 @@ namespace kestrune {
 
 namespace {
 
-using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
-using CoUninitializeFn = void(WINAPI*)();
-using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 using CoTaskMemFreeFn = void(WINAPI*)(LPVOID);
 using SHGetKnownFolderPathFn = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
 
-// A COM interface pointer released on every path.
-template <typename Interface>
-class ComPointer {
-public:
-    ComPointer() = default;
-    ~ComPointer() {
-        if (pointer_) pointer_->Release();
-    }
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
-    Interface* operator->() const { return pointer_; }
-    void** ADDRESS() { return reinterpret_cast<void**>(&pointer_); }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-// A missing function as an HRESULT: the system's reason for the failed load or lookup.
-HRESULT MISSING() {
-    const DWORD error = GetLastError();
-    return error ? HRESULT_FROM_WIN32(error) : E_NOTIMPL;
-}
-
 }  // namespace
-
-ShellLinks::ShellLinks() {
-    // Each lookup's reason is read before the next lookup can replace it.
-    const auto initialize = SYSTEM_FUNCTION<CoInitializeExFn>(L"ole32.dll", "CoInitializeEx");
-    if (!initialize) {
-        state_ = MISSING();
-        return;
-    }
-    create_instance_ = SYSTEM_PROC(L"ole32.dll", "CoCreateInstance");
-    if (!create_instance_) {
-        state_ = MISSING();
-        return;
-    }
-    const HRESULT initialized = initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    // S_FALSE: COM was already there, and still owes a CoUninitialize.
-    initialized_ = SUCCEEDED(initialized);
-    // Code that ran earlier on this thread chose the multithreaded
-    // apartment: the shell's link object lives in either, so the work goes
-    // on in that one.
-    state_ = initialized_ || initialized == RPC_E_CHANGED_MODE ? S_OK : initialized;
-}
-
-ShellLinks::~ShellLinks() {
-    if (!initialized_) return;
-    if (const auto uninitialize = SYSTEM_FUNCTION<CoUninitializeFn>(L"ole32.dll", "CoUninitialize")) uninitialize();
-}
 
 HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) const {
     fields = {};
-    if (FAILED(state_)) return state_;
-    const auto create = reinterpret_cast<CoCreateInstanceFn>(reinterpret_cast<void*>(create_instance_));
     ComPointer<IShellLinkW> link;
-    HRESULT result = create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.ADDRESS());
+    HRESULT result = com_.CREATE(CLSID_ShellLink, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.ADDRESS());
     if (FAILED(result)) return result;
     ComPointer<IPersistFile> file;
     result = link->QueryInterface(IID_IPersistFile, file.ADDRESS());
@@ -93,40 +40,50 @@ HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) co
     // the switches the program writes, which is all they are compared to.
     wchar_t arguments[INFOTIPSIZE + 1] = {};
     if (FAILED(result = link->GetArguments(arguments, INFOTIPSIZE + 1))) return result;
+    WORD hotkey = 0;
+    if (FAILED(result = link->GetHotkey(&hotkey))) return result;
     fields.target = buffer;
     fields.arguments = arguments;
+    fields.hotkey = hotkey;
     return path_result;
 }
 
 HRESULT ShellLinks::WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fields) const {
-    if (FAILED(state_)) return state_;
-    const auto create = reinterpret_cast<CoCreateInstanceFn>(reinterpret_cast<void*>(create_instance_));
     ComPointer<IShellLinkW> link;
-    HRESULT result = create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.ADDRESS());
+    HRESULT result = com_.CREATE(CLSID_ShellLink, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.ADDRESS());
     if (FAILED(result)) return result;
     if (FAILED(result = link->SetPath(fields.target.c_str()))) return result;
     if (FAILED(result = link->SetArguments(fields.arguments.c_str()))) return result;
     if (FAILED(result = link->SetWorkingDirectory(fields.working_folder.c_str()))) return result;
     if (FAILED(result = link->SetIconLocation(fields.icon_file.c_str(), 0))) return result;
     if (FAILED(result = link->SetDescription(fields.description.c_str()))) return result;
+    if (FAILED(result = link->SetHotkey(fields.hotkey))) return result;
     ComPointer<IPersistFile> file;
     if (FAILED(result = link->QueryInterface(IID_IPersistFile, file.ADDRESS()))) return result;
     return file->Save(path.c_str(), TRUE);
 }
 
-HRESULT SEND_TO_FOLDER(std::wstring& folder) {
+namespace {
+
+HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder) {
     folder.clear();
     const auto get_path = SYSTEM_FUNCTION<SHGetKnownFolderPathFn>(L"shell32.dll", "SHGetKnownFolderPath");
-    if (!get_path) return MISSING();
+    if (!get_path) return MISSING_FUNCTION_RESULT();
     const auto free_memory = SYSTEM_FUNCTION<CoTaskMemFreeFn>(L"ole32.dll", "CoTaskMemFree");
-    if (!free_memory) return MISSING();
+    if (!free_memory) return MISSING_FUNCTION_RESULT();
     PWSTR path = nullptr;
-    const HRESULT result = get_path(FOLDERID_SendTo, KF_FLAG_CREATE, nullptr, &path);
+    const HRESULT result = get_path(id, KF_FLAG_CREATE, nullptr, &path);
     if (SUCCEEDED(result)) folder = path;
     // Freed whatever the result: the function may hand back memory on failure too.
     free_memory(path);
     return result;
 }
+
+}  // namespace
+
+HRESULT SEND_TO_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_SendTo, folder); }
+
+HRESULT PROGRAMS_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_Programs, folder); }
 
 bool SAME_FILE_NAME(std::u16string_view a, std::u16string_view b) {
     const std::wstring wide_a = WIDE(a), wide_b = WIDE(b);

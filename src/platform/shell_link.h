@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com.h"
+
 namespace kestrune {
 
 struct SHELL_LINK_FIELDS {
@@ -17,37 +19,35 @@ struct SHELL_LINK_FIELDS {
     std::wstring working_folder;
     std::wstring icon_file;  // its first icon
     std::wstring description;
+    WORD hotkey = 0;  // as IShellLinkW::SetHotkey takes it; 0 for none
 };
 
-// COM on this thread, single-threaded apartment, for the object's lifetime;
-// every CoInitializeEx that succeeded is balanced by CoUninitialize.
+// COM on this thread, in a single-threaded apartment, for the object's lifetime.
 class ShellLinks {
 public:
-    ShellLinks();
-    ~ShellLinks();
-    ShellLinks(const ShellLinks&) = delete;
-    ShellLinks& operator=(const ShellLinks&) = delete;
-
     // S_OK when shortcuts can be read and written; else why not.
-    HRESULT STATE() const { return state_; }
+    HRESULT STATE() const { return com_.STATE(); }
 
-    // The target and the arguments of the shortcut at `path` as stored in it
-    // (environment variables not expanded). S_FALSE with an empty target for
-    // a shortcut whose target is no file; a failure when `path` does not
-    // load as a shortcut. The other fields are left empty.
+    // The target, the arguments and the key of the shortcut at `path` as
+    // stored in it (environment variables not expanded). S_FALSE with an
+    // empty target for a shortcut whose target is no file; a failure when
+    // `path` does not load as a shortcut. The other fields are left empty.
     HRESULT READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) const;
 
     // Writes a new shortcut to `path`, replacing any file there.
     HRESULT WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fields) const;
 
 private:
-    HRESULT state_ = E_FAIL;
-    FARPROC create_instance_ = nullptr;  // ole32's CoCreateInstance
-    bool initialized_ = false;           // CoInitializeEx succeeded: CoUninitialize is owed
+    ComApartment com_;
 };
 
-// The user's Send To folder, made when it is missing.
+// A folder of the user's that Windows knows, made when it is missing.
+using KnownFolderFn = HRESULT (*)(std::wstring& folder);
+// The Send To folder (shell:sendto).
 HRESULT SEND_TO_FOLDER(std::wstring& folder);
+// The Start menu's Programs folder (shell:programs), whose shortcuts' keys
+// Windows honours.
+HRESULT PROGRAMS_FOLDER(std::wstring& folder);
 
 // Two file names compared as the file system compares them: ordinal,
 // ignoring case by the system's own upper-case table.

@@ -1,5 +1,6 @@
 #include "shell/send_to_command.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -104,13 +105,15 @@ struct LINK_WORK {
     LINK_OUTCOME outcome;
 };
 
-std::vector<LINK_WORK> FIND_LINKS(const ShellLinks& links, std::u16string_view exe_path, std::u16string_view folder) {
+std::vector<LINK_WORK> FIND_LINKS(const ShellLinks& links, const SHORTCUT_SET& set, std::u16string_view exe_path,
+                                  std::u16string_view folder) {
     std::vector<LINK_WORK> found;
-    for (const SEND_TO_LINK& link : SEND_TO_LINKS) {
+    for (const SEND_TO_LINK& link : set.links) {
         LINK_WORK work;
         work.link = &link;
         work.path = WIDE(SEND_TO_LINK_PATH(folder, link.name));
         work.outcome.name = link.name;
+        work.outcome.hotkey = link.hotkey;
         LINK_SEEN seen;
         seen.exists = EXISTS(work.path);
         SHELL_LINK_FIELDS read;
@@ -122,6 +125,8 @@ std::vector<LINK_WORK> FIND_LINKS(const ShellLinks& links, std::u16string_view e
         }
         work.outcome.found = CLASSIFY_LINK(seen, exe_path, link.arguments, SAME_FILE_NAME);
         if (seen.target) work.outcome.target = *seen.target;
+        // One already in place keeps the key the user may have given it.
+        if (work.outcome.found == LINK_FOUND::CURRENT) work.outcome.hotkey = read.hotkey;
         found.push_back(std::move(work));
     }
     return found;
@@ -176,6 +181,7 @@ bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, st
         if (action != LINK_ACTION::MAKE && action != LINK_ACTION::UPDATE) continue;
         fields.arguments = WIDE(w.link->arguments);
         fields.description = WIDE(w.link->description);
+        fields.hotkey = w.link->hotkey;
         if (!RESERVE_TEMPORARY(w, folder)) return false;
         // The new file may be held by a scanner the moment it appears.
         HRESULT written = S_OK;
@@ -285,26 +291,26 @@ std::u16string TEMPORARY_FOLDER() {
     return length > 0 && length < MAX_PATH + 2 ? U16(std::wstring_view(buffer, length)) : std::u16string();
 }
 
-using LinksWork = SEND_TO_REPORT (*)(std::u16string_view exe_path, std::u16string_view folder);
-using FailureReport = SEND_TO_REPORT (*)(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure);
-
-SEND_TO_REPORT IN_SEND_TO_FOLDER(LinksWork work, FailureReport report) {
+// `work` on this executable's path and the folder `folder_of` gives; the
+// report of `failure` when either cannot be had.
+template <typename Work, typename Failure>
+SEND_TO_REPORT IN_FOLDER(KnownFolderFn folder_of, Work work, Failure failure) {
     std::wstring folder;
-    if (const HRESULT found = SEND_TO_FOLDER(folder); FAILED(found)) return report({}, HRESULT_TEXT(found));
+    if (const HRESULT found = folder_of(folder); FAILED(found)) return failure(HRESULT_TEXT(found));
     DWORD error = ERROR_SUCCESS;
     const std::u16string exe_path = EXE_PATH(&error);
-    if (exe_path.empty()) return report({}, SYSTEM_ERROR_TEXT(error));
+    if (exe_path.empty()) return failure(SYSTEM_ERROR_TEXT(error));
     return work(exe_path, U16(folder));
 }
 
-// Deletes the hidden files beside both shortcuts that are named like their
-// temporaries and backups, as a register left them when it failed, or could
-// not delete them, in this version or an earlier one. A file of such a name
-// that is not hidden is not taken for one: it is in the menu, so the user
-// put it there.
-LEFTOVERS DELETE_LEFTOVERS(std::u16string_view folder) {
+// Deletes the hidden files beside the set's shortcuts that are named like
+// their temporaries and backups, as a register left them when it failed, or
+// could not delete them, in this version or an earlier one. A file of such
+// a name that is not hidden is not taken for one: it is in the menu, so the
+// user put it there.
+LEFTOVERS DELETE_LEFTOVERS(const SHORTCUT_SET& set, std::u16string_view folder) {
     LEFTOVERS leftovers;
-    for (const SEND_TO_LINK& link : SEND_TO_LINKS) {
+    for (const SEND_TO_LINK& link : set.links) {
         const std::u16string link_path = SEND_TO_LINK_PATH(folder, link.name);
         const std::wstring beside = WIDE(link_path.substr(0, link_path.size() - FILE_NAME_OF(link_path).size()));
         WIN32_FIND_DATAW found;
@@ -336,16 +342,19 @@ std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_vi
     return SEND_TO_SCRATCH_PATH(folder, name, GetCurrentProcessId(), attempt, SCRATCH::BACKUP);
 }
 
-SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                std::u16string_view temporary_folder, const SendToCalls& calls) {
+SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
+                                  std::u16string_view temporary_folder, const SendToCalls& calls) {
+    const LINK_TEXTS& texts = *set.texts;
     const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
     const std::u16string exe = LONG_PATH_FORM(exe_path);
     if (const char16_t* refusal = REGISTER_REFUSAL(exe, LONG_PATH_FORM(temporary_folder), SAME_FILE_NAME)) {
-        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, refusal), account);
+        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, refusal, WEB_ZONE::NONE, texts), account, texts);
     }
     const ShellLinks links;
-    if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE())), account);
-    std::vector<LINK_WORK> work = FIND_LINKS(links, exe, folder);
+    if (FAILED(links.STATE())) {
+        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE()), WEB_ZONE::NONE, texts), account, texts);
+    }
+    std::vector<LINK_WORK> work = FIND_LINKS(links, set, exe, folder);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
     const WEB_ZONE zone = WEB_ZONE_OF(calls.read_web_mark(exe));
     for (LINK_WORK& w : work) {
@@ -362,14 +371,18 @@ SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_vie
         // message says where.
         if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
     }
-    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, zone), account);
+    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, zone, texts), account, texts);
 }
 
-SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls) {
+SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
+                                const SendToCalls& calls) {
+    const LINK_TEXTS& texts = *set.texts;
     const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
     const ShellLinks links;
-    if (FAILED(links.STATE())) return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT({}, HRESULT_TEXT(links.STATE())), account);
-    std::vector<LINK_WORK> work = FIND_LINKS(links, LONG_PATH_FORM(exe_path), folder);
+    if (FAILED(links.STATE())) {
+        return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT({}, HRESULT_TEXT(links.STATE()), {}, texts), account, texts);
+    }
+    std::vector<LINK_WORK> work = FIND_LINKS(links, set, LONG_PATH_FORM(exe_path), folder);
     for (LINK_WORK& w : work) {
         if (REMOVE_ACTION(w.outcome.found) != LINK_ACTION::REMOVE) continue;
         if (DELETE_WAITING(w.path)) {
@@ -378,28 +391,45 @@ SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view 
             REFUSED(w, SYSTEM_ERROR_TEXT(GetLastError()));
         }
     }
-    const LEFTOVERS leftovers = DELETE_LEFTOVERS(folder);
-    return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT(OUTCOMES(work), {}, leftovers), account);
+    const LEFTOVERS leftovers = DELETE_LEFTOVERS(set, folder);
+    return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT(OUTCOMES(work), {}, leftovers, texts), account, texts);
 }
 
-void SEND_TO_REGISTER(HWND owner) {
-    const SEND_TO_REPORT report = IN_SEND_TO_FOLDER(
-        [](std::u16string_view exe_path, std::u16string_view folder) {
-            return REGISTER_SEND_TO(exe_path, folder, TEMPORARY_FOLDER());
+bool SHORTCUT_OF_OURS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder) {
+    // Nothing under the names, the usual answer, needs no COM.
+    const bool any = std::any_of(set.links.begin(), set.links.end(), [&](const SEND_TO_LINK& link) {
+        return GetFileAttributesW(WIDE(SEND_TO_LINK_PATH(folder, link.name)).c_str()) != INVALID_FILE_ATTRIBUTES;
+    });
+    if (!any) return false;
+    const ShellLinks links;
+    if (FAILED(links.STATE())) return false;
+    const std::vector<LINK_WORK> work = FIND_LINKS(links, set, LONG_PATH_FORM(exe_path), folder);
+    return std::any_of(work.begin(), work.end(),
+                       [](const LINK_WORK& w) { return REMOVE_ACTION(w.outcome.found) == LINK_ACTION::REMOVE; });
+}
+
+void REGISTER_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of) {
+    const SEND_TO_REPORT report = IN_FOLDER(
+        folder_of,
+        [&](std::u16string_view exe_path, std::u16string_view folder) {
+            return REGISTER_SHORTCUTS(set, exe_path, folder, TEMPORARY_FOLDER());
         },
-        [](const std::vector<LINK_OUTCOME>& links, std::u16string_view failure) {
-            return REGISTER_REPORT(links, failure);
-        });
+        [&](std::u16string_view failure) { return REGISTER_REPORT({}, failure, WEB_ZONE::NONE, *set.texts); });
     MSG_BOX(owner, report.text, report.style);
 }
 
-void SEND_TO_REMOVE(HWND owner) {
-    const SEND_TO_REPORT report = IN_SEND_TO_FOLDER(
-        [](std::u16string_view exe_path, std::u16string_view folder) { return REMOVE_SEND_TO(exe_path, folder); },
-        [](const std::vector<LINK_OUTCOME>& links, std::u16string_view failure) {
-            return REMOVE_REPORT(links, failure);
-        });
+void REMOVE_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of) {
+    const SEND_TO_REPORT report = IN_FOLDER(
+        folder_of,
+        [&](std::u16string_view exe_path, std::u16string_view folder) {
+            return REMOVE_SHORTCUTS(set, exe_path, folder);
+        },
+        [&](std::u16string_view failure) { return REMOVE_REPORT({}, failure, {}, *set.texts); });
     MSG_BOX(owner, report.text, report.style);
 }
+
+void SEND_TO_REGISTER(HWND owner) { REGISTER_COMMAND(owner, SEND_TO_SET, SEND_TO_FOLDER); }
+
+void SEND_TO_REMOVE(HWND owner) { REMOVE_COMMAND(owner, SEND_TO_SET, SEND_TO_FOLDER); }
 
 }  // namespace kestrune

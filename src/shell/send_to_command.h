@@ -1,6 +1,8 @@
-// The two Send To commands, which the main window offers in its system
-// menu: they make, update or delete the program's two shortcuts in the
-// user's Send To folder, and say in one message what became of them.
+// The program's shortcuts to itself, made, updated and deleted a set at a
+// time in one folder: the two in the user's Send To folder, which the main
+// window's system menu registers and removes, and the keyboard route's in
+// the Start menu (shell/keyboard_route_command). Each command says in one
+// message what became of them.
 #pragma once
 
 #include <windows.h>
@@ -11,20 +13,27 @@
 
 #include "core/send_to.h"
 #include "platform/process_account.h"
+#include "platform/shell_link.h"
 #include "platform/web_mark.h"
 
 namespace kestrune {
 
-// The menu commands: this executable and the user's Send To folder, then one
-// message box over `owner`.
+// The Send To menu commands: this executable and the user's Send To folder,
+// then one message box over `owner`.
 void SEND_TO_REGISTER(HWND owner);
 void SEND_TO_REMOVE(HWND owner);
 
-// How REGISTER_SEND_TO renames files: MoveFileExW, unless a test puts a
+// A menu command on `set` in the folder `folder_of` gives, for this
+// executable: REGISTER_SHORTCUTS or REMOVE_SHORTCUTS, then one message box
+// over `owner`.
+void REGISTER_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of);
+void REMOVE_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of);
+
+// How REGISTER_SHORTCUTS renames files: MoveFileExW, unless a test puts a
 // stand-in in its place.
 using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
 
-// How REGISTER_SEND_TO reads the executable's mark of the web:
+// How REGISTER_SHORTCUTS reads the executable's mark of the web:
 // READ_WEB_MARK, unless a test puts a stand-in in its place.
 using ReadWebMarkFn = std::optional<std::string> (*)(std::u16string_view file);
 
@@ -37,36 +46,50 @@ struct SendToCalls {
     ReadWebMarkFn read_web_mark = READ_WEB_MARK;
 };
 
-// Makes each shortcut that is missing from `folder` and updates each one to
-// a file named like `exe_path`, to point at `exe_path`; leaves any other,
-// and writes nothing where a shortcut already points at `exe_path` with its
-// switches. The message warns when the executable carries the mark of the
-// web.
+// Makes each of `set`'s shortcuts that is missing from `folder` and updates
+// each one to a file named like `exe_path`, to point at `exe_path` with its
+// switches and its key; leaves any other, and writes nothing where a
+// shortcut already points at `exe_path` with its switches. The message warns
+// when the executable carries the mark of the web.
 // `exe_path` and `temporary_folder` (the user's, as GetTempPathW gives it)
 // are taken in their long forms without "\\?\"; nothing is done when the
 // executable lies in the temporary folder (unless that is a drive's root)
-// or its path is too long for a shortcut. Both shortcuts are written under
-// temporary names first, hidden, and moved into place only when both are
+// or its path is too long for a shortcut. All shortcuts are written under
+// temporary names first, hidden, and moved into place only when all are
 // written; an updated shortcut's own file is first renamed aside to its
-// backup name, hidden, and deleted only once both are in place. When a step
+// backup name, hidden, and deleted only once all are in place. When a step
 // fails, the temporaries and whatever this run made are deleted, and each
 // shortcut moved aside is renamed back: the user's own file, never a copy
 // of it. A rename or deletion that another program's open handle refuses is
 // tried again for about a second. A scratch name already taken is passed
 // over for the next. Run elevated, the message names the account.
-SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                std::u16string_view temporary_folder, const SendToCalls& calls = {});
+SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
+                                  std::u16string_view temporary_folder, const SendToCalls& calls = {});
+inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
+                                       std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
+    return REGISTER_SHORTCUTS(SEND_TO_SET, exe_path, folder, temporary_folder, calls);
+}
 
-// Deletes each of the two shortcuts in `folder` that points to a file named
+// Deletes each of `set`'s shortcuts in `folder` that points to a file named
 // like `exe_path` (in its long form), and every hidden scratch file an
 // earlier register left beside them; leaves any other file. Deletions are
 // tried again as register's are; run elevated, the message names the account.
-SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder, const SendToCalls& calls = {});
+SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
+                                const SendToCalls& calls = {});
+inline SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
+                                     const SendToCalls& calls = {}) {
+    return REMOVE_SHORTCUTS(SEND_TO_SET, exe_path, folder, calls);
+}
 
-// The names REGISTER_SEND_TO tries, in turn from attempt 1, for the shortcut
-// `name` written before it is moved into place, and for the shortcut it
-// replaces until both are in place: beside it, named for this process and
-// the attempt.
+// Whether one of `set`'s shortcuts in `folder` is ours, that is what remove
+// would delete: a shortcut to a file named like `exe_path`. Only when a file
+// stands under one of the names is COM loaded to read it.
+bool SHORTCUT_OF_OURS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder);
+
+// The names REGISTER_SHORTCUTS tries, in turn from attempt 1, for the
+// shortcut `name` written before it is moved into place, and for the
+// shortcut it replaces until all are in place: beside it, named for this
+// process and the attempt.
 std::u16string SEND_TO_TEMPORARY_PATH(std::u16string_view folder, std::u16string_view name, unsigned attempt = 1);
 std::u16string SEND_TO_BACKUP_PATH(std::u16string_view folder, std::u16string_view name, unsigned attempt = 1);
 

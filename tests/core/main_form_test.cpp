@@ -256,6 +256,58 @@ TEST(NameAtStart, TheStoredNameWhileTheTextIsStillWhatItGives) {
     }
 }
 
+// With S the names are the items selected in Explorer, and the tail's file
+// text is not used: the run is planned as Send To's run with the same
+// switches and those names, each in quotes as Explorer writes them, would be.
+TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
+    struct Case {
+        const char* what;
+        const char16_t* tail;              // the switches S came with
+        const char16_t* send_to_switches;  // the same without S
+        std::vector<std::u16string> selected;
+        PATH_FORMS stored;
+        const char16_t* shown;
+        const char16_t* copied;
+    };
+    const Case cases[] = {
+        {"one file", u"/fes", u"/fe", {uR"(C:\Users\Public\Report 2026.txt)"}, {},
+         uR"(C:\USERS\PUBLIC\REPORT 2026.TXT)", uR"(C:\USERS\PUBLIC\REPORT 2026.TXT)"},
+        {"the tail's file text is not used", uR"(/fes c:\other\file.txt)", u"/fe",
+         {uR"(C:\a\x.txt)", uR"(D:\b\y.txt)"}, {}, uR"(C:\A\X.TXT)", u"C:\\A\\X.TXT\r\nD:\\B\\Y.TXT"},
+        {"folders, each once", u"/pes", u"/pe", {uR"(C:\a\x.txt)", uR"(C:\b c\y.txt)", uR"(c:\A\z.txt)"}, {},
+         uR"(C:\A)", u"C:\\A\r\nC:\\B C"},
+        {"a folder selected", u"/fes", u"/fe", {uR"(C:\Users\Public\Documents)"}, {},
+         uR"(C:\USERS\PUBLIC\DOCUMENTS)", uR"(C:\USERS\PUBLIC\DOCUMENTS)"},
+        {"the stored forms", u"/fes", u"/fe", {uR"(x:\d\a.txt)", uR"(C:\e f\b.txt)"}, {true, true},
+         uR"(<\\FILESRV\SHARE\D\A.TXT>)", u"<\\\\FILESRV\\SHARE\\D\\A.TXT>\r\n<C:\\E F\\B.TXT>"},
+        {"U and M for the run", u"/SpEuM", u"/pEuM", {uR"(y:\d\a.txt)", uR"(X:\D\b.txt)"}, {},
+         uR"(<\\FILESRV\SHARE\D>)", uR"(<\\FILESRV\SHARE\D>)"},
+        {"without E the window opens", u"/s", u"/", {uR"(C:\a\x.txt)"}, {}, uR"(C:\A\X.TXT)", uR"(C:\A\X.TXT)"},
+        {"P and F: the message, nothing copied", u"/pfs", u"/pf", {uR"(C:\a\x.txt)"}, {}, u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::u16string send_to_tail = c.send_to_switches;
+        for (const std::u16string& name : c.selected) send_to_tail += u" \"" + name + u"\"";
+        FakeDrives drives = OFFICE_DRIVES(), send_to_drives = OFFICE_DRIVES();
+        const COMMAND_LINE_RUN run = PLAN_SELECTION_RUN(SWITCH_PARSE(c.tail), c.selected, c.stored, &drives);
+        const COMMAND_LINE_RUN send_to = PLAN_COMMAND_LINE_RUN(send_to_tail, c.stored, &send_to_drives);
+        EXPECT_EQ(run.text, c.shown);
+        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(run.conflict, send_to.conflict);
+        EXPECT_EQ(run.copies, send_to.copies);
+        EXPECT_EQ(run.ends, send_to.ends);
+        EXPECT_EQ(run.check_value, send_to.check_value);
+        EXPECT_EQ(run.file_name, send_to.file_name);
+        EXPECT_EQ(run.init_dir, send_to.init_dir);
+        EXPECT_EQ(run.label, std::u16string_view(send_to.label));
+        EXPECT_EQ(run.text, send_to.text);
+        EXPECT_EQ(run.clipboard_text, send_to.clipboard_text);
+        EXPECT_EQ(run.forms.network, send_to.forms.network);
+        EXPECT_EQ(run.forms.mail, send_to.forms.mail);
+    }
+}
+
 TEST(PathLines, OneLinePerNameAndEachFolderOnce) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/keyboard_route.h"
 #include "core/text.h"
 #include "u16_print.h"
 
@@ -513,6 +514,105 @@ TEST(RemoveReport, SaysWhatBecameOfAnEarlierRegistersLeftovers) {
 
 // Run elevated, either command names the account whose Send To folder it
 // changed, right under the line that says what was done; the style stays.
+// The keyboard route's shortcut is registered and removed by the same
+// rules; its messages speak of the Start menu, name its key, say how to
+// change it, and when to sign in again.
+TEST(KeyboardRouteReport, NamesTheStartMenuAndTheKey) {
+    using F = LINK_FOUND;
+    using R = LINK_RESULT;
+    const char16_t* const NAME = u"Kestrune 選択中のファイルのパスをコピー";
+    const auto with_key = [](LINK_OUTCOME outcome, std::uint16_t hotkey) {
+        outcome.hotkey = hotkey;
+        return outcome;
+    };
+    const std::u16string change_and_sign_in =
+        u"\r\nキーを変えるには、このショートカットのプロパティを開き、"
+        u"「ショートカット キー」欄で新しいキーを押してください"
+        u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると"
+        u"開くフォルダーにあります）。\r\n"
+        u"新しいキーがすぐに効くとは限りません（いつから効くかを Windows の文書は定めていません）。"
+        u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
+    const ReportCase registers[] = {
+        {"made",
+         {with_key(OUTCOME(NAME, F::ABSENT, R::DONE), KEYBOARD_ROUTE_HOTKEY)},
+         u"",
+         u"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。\r\n"
+         u"エクスプローラーかデスクトップでファイルを選んで Ctrl+Alt+Shift+C を押すと、そのパスをコピーします。" +
+             change_and_sign_in,
+         INFORMATION},
+        {"already there, with the user's own key",
+         {with_key(OUTCOME(NAME, F::CURRENT, R::UNTOUCHED), 0x0646)},
+         u"",
+         u"スタート メニューには「Kestrune 選択中のファイルのパスをコピー」がすでにあります。\r\n"
+         u"エクスプローラーかデスクトップでファイルを選んで Ctrl+Alt+F を押すと、そのパスをコピーします。" +
+             change_and_sign_in,
+         INFORMATION},
+        {"another program's of that name",
+         {with_key(OUTCOME(NAME, F::OTHER, R::UNTOUCHED, uR"(C:\Tools\Other.exe)"), KEYBOARD_ROUTE_HOTKEY)},
+         u"",
+         u"スタート メニューには何も作りませんでした。\r\n"
+         u"「Kestrune 選択中のファイルのパスをコピー」は別のプログラムを指しているため、変更しませんでした。"
+         u"リンク先: C:\\Tools\\Other.exe",
+         EXCLAMATION},
+        {"refused",
+         {with_key(OUTCOME(NAME, F::ABSENT, R::REFUSED, u"", u"アクセスが拒否されました。"), KEYBOARD_ROUTE_HOTKEY)},
+         u"",
+         u"スタート メニューにショートカットを作れませんでした。ショートカットは何も変更していません。\r\n"
+         u"「Kestrune 選択中のファイルのパスをコピー」を作成できませんでした。アクセスが拒否されました。",
+         EXCLAMATION},
+    };
+    EXPECT_REPORTS(
+        [](const auto& links, auto failure) { return REGISTER_REPORT(links, failure, WEB_ZONE::NONE, KEYBOARD_ROUTE_TEXTS); },
+        registers);
+    const ReportCase removes[] = {
+        {"removed",
+         {OUTCOME(NAME, F::OURS, R::DONE)},
+         u"",
+         u"スタート メニューから「Kestrune 選択中のファイルのパスをコピー」を削除しました。",
+         INFORMATION},
+        {"nothing there",
+         {OUTCOME(NAME, F::ABSENT, R::UNTOUCHED)},
+         u"",
+         u"スタート メニューに、削除するショートカットはありませんでした。",
+         INFORMATION},
+        {"no Start menu",
+         {},
+         u"指定されたパスが見つかりません。",
+         u"スタート メニューから削除できませんでした。\r\n指定されたパスが見つかりません。",
+         EXCLAMATION},
+    };
+    EXPECT_REPORTS(
+        [](const auto& links, auto failure) { return REMOVE_REPORT(links, failure, {}, KEYBOARD_ROUTE_TEXTS); },
+        removes);
+    EXPECT_EQ(WITH_ELEVATED_ACCOUNT({u"A\r\nB", INFORMATION}, u"PC\\管理者", KEYBOARD_ROUTE_TEXTS).text,
+              u"A\r\n管理者として実行されているため、対象はアカウント「PC\\管理者」のスタート メニューです。\r\nB");
+    const SEND_TO_REPORT web = REGISTER_REPORT({with_key(OUTCOME(NAME, F::ABSENT, R::DONE), KEYBOARD_ROUTE_HOTKEY)}, {},
+                                               WEB_ZONE::INTERNET, KEYBOARD_ROUTE_TEXTS);
+    EXPECT_NE(web.text.find(u"キーで起動するたびに Windows が「開いているファイル - セキュリティの警告」"),
+              std::u16string::npos)
+        << TO_UTF8(web.text);
+    EXPECT_EQ(web.style, EXCLAMATION);
+}
+
+// A key as the shortcut's properties show it, from IShellLinkW's WORD.
+TEST(HotkeyText, NamesTheModifiersAndTheKey) {
+    const struct {
+        std::uint16_t hotkey;
+        const char16_t* text;
+    } cases[] = {
+        {KEYBOARD_ROUTE_HOTKEY, u"Ctrl+Alt+Shift+C"},
+        {0x0643, u"Ctrl+Alt+C"},
+        {0x0637, u"Ctrl+Alt+7"},
+        {0x0674, u"Ctrl+Alt+F5"},
+        {0x0787, u"Ctrl+Alt+Shift+F24"},
+        {0x06BA, u"Ctrl+Alt+0xBA"},  // a key whose name depends on the keyboard
+        {0x0043, u"C"},
+        {0x0700, u""},  // no key: none
+        {0x0000, u""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HOTKEY_TEXT(c.hotkey), c.text) << c.hotkey;
+}
+
 TEST(ElevatedAccount, IsNamedUnderTheFirstLine) {
     const std::u16string account_line =
         u"管理者として実行されているため、対象はアカウント「PC\\管理者」の「送る」メニューです。";

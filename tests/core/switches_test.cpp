@@ -55,16 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false},
     SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false}));
 
-// U and M join E, P and F in the group, in any case and any order.
+// U, M and S join E, P and F in the group, in any case and any order.
 TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
     struct Case {
         const char16_t* tail;
-        std::int32_t e, p, f, u, m;
+        std::int32_t e, p, f, u, m, s;
     };
     const Case cases[] = {
-        {uR"(/feu c:\a)", 2, 0, 1, 3, 0},   {uR"(/pem c:\a)", 2, 1, 0, 0, 3},  {uR"(/u c:\a)", 0, 0, 0, 1, 0},
-        {uR"(/M c:\a)", 0, 0, 0, 0, 1},     {uR"(/UmFe c:\a)", 4, 0, 3, 1, 2}, {uR"(/mPuE c:\a)", 4, 2, 0, 3, 1},
-        {uR"(/uu/mm c:\a)", 0, 0, 0, 1, 4}, {uR"(/e c:\um)", 1, 0, 0, 0, 0},
+        {uR"(/feu c:\a)", 2, 0, 1, 3, 0, 0},   {uR"(/pem c:\a)", 2, 1, 0, 0, 3, 0},
+        {uR"(/u c:\a)", 0, 0, 0, 1, 0, 0},     {uR"(/M c:\a)", 0, 0, 0, 0, 1, 0},
+        {uR"(/UmFe c:\a)", 4, 0, 3, 1, 2, 0},  {uR"(/mPuE c:\a)", 4, 2, 0, 3, 1, 0},
+        {uR"(/uu/mm c:\a)", 0, 0, 0, 1, 4, 0}, {uR"(/e c:\um)", 1, 0, 0, 0, 0, 0},
+        {uR"(/fes c:\a)", 2, 0, 1, 0, 0, 3},   {uR"(/SpEu c:\a)", 3, 2, 0, 4, 0, 1},
+        {uR"(/e c:\s)", 1, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const SWITCHES s = SWITCH_PARSE(c.tail);
@@ -74,6 +77,7 @@ TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
         EXPECT_EQ(s.F_POS, c.f);
         EXPECT_EQ(s.U_POS, c.u);
         EXPECT_EQ(s.M_POS, c.m);
+        EXPECT_EQ(s.S_POS, c.s);
         EXPECT_FALSE(s.FILE_TEXT.empty());
     }
 }

@@ -71,7 +71,8 @@ TEST(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemove
     ASSERT_TRUE(program.START(L""));
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
-    // The items are only menu entries: the shell is loaded when one is chosen.
+    // The items are only menu entries: the shell is loaded when one is chosen,
+    // or when the menu opens and the keyboard route's mark is looked for.
     // (Wine's input method support loads ole32 and initialises COM for any
     // window, so COM itself cannot be watched here; the in-process tests show
     // that a command leaves the thread's COM as it found it.)

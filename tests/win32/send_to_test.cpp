@@ -6,6 +6,7 @@
 #include <objbase.h>
 #define SECURITY_WIN32
 #include <security.h>
+#include <commctrl.h>
 
 #include <cwchar>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/web_mark.h"
 #include "platform/wide.h"
+#include "shell/keyboard_route_command.h"
 #include "shell/send_to_command.h"
 #include "shortcut_support.h"
 #include "win32_support.h"
@@ -861,6 +863,80 @@ TEST_F(SendToTest, LeavesTheThreadsComAsItFoundIt) {
         if (c.initialize) CoUninitialize();
         EXPECT_EQ(CoGetApartmentType(&after, &qualifier), CO_E_NOTINITIALIZED) << c.what;
     }
+}
+
+// The keyboard route's one shortcut, through the same machinery and the
+// same stand-ins: made with its switches and its key, named in the message
+// with the key; another program's of the same name left alone and named; a
+// failed step leaving nothing behind; refused from the temporary folder;
+// the account named when elevated; removed.
+TEST_F(SendToTest, TheKeyboardRoutesShortcutIsMadeAndRemovedAsSendTosAre) {
+    const std::wstring NAME = L"Kestrune 選択中のファイルのパスをコピー";
+    const std::wstring link = LINK(NAME);
+    const SendToCalls calls{MoveFileExW, TOKEN_AS_SAID};
+
+    ELEVATION = Elevation::ELEVATED;
+    SEND_TO_REPORT report = REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(temporary), calls);
+    const std::wstring account_line = test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー");
+    ASSERT_FALSE(account_line.empty()) << "the stand-in says elevated";
+    EXPECT_EQ(SAID(report).rfind(L"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。" +
+                                     account_line + L"\r\nエクスプローラーかデスクトップでファイルを選んで ",
+                                 0),
+              0u)
+        << testing::PrintToString(SAID(report));
+    ELEVATION = Elevation::NOT_ELEVATED;
+    const std::optional<test::SHORTCUT> shortcut = READ_SHORTCUT(link);
+    ASSERT_TRUE(shortcut);
+    EXPECT_EQ(shortcut->target, exe);
+    EXPECT_EQ(shortcut->arguments, L"/fes");
+    EXPECT_EQ(shortcut->working_folder, exe.substr(0, exe.rfind(L'\\')));
+    EXPECT_EQ(shortcut->icon_file, exe);
+    EXPECT_EQ(shortcut->hotkey, (HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_SHIFT) << 8 | 'C');
+    EXPECT_EQ(shortcut->description, L"エクスプローラーで選択中のファイルのフルパスをクリップボードにコピーします");
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{NAME + L".lnk"});
+    EXPECT_TRUE(SHORTCUT_OF_OURS(KEYBOARD_ROUTE_SET, U16(exe), U16(links)));
+    // Ours wherever the program now lies, as Send To's are.
+    EXPECT_TRUE(SHORTCUT_OF_OURS(KEYBOARD_ROUTE_SET, U16(moved), U16(links)));
+
+    report = REMOVE_KEYBOARD_ROUTE(U16(exe), U16(links), calls);
+    EXPECT_EQ(SAID(report), L"スタート メニューから「Kestrune 選択中のファイルのパスをコピー」を削除しました。");
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+    EXPECT_FALSE(SHORTCUT_OF_OURS(KEYBOARD_ROUTE_SET, U16(exe), U16(links)));
+
+    // The move into place fails: nothing is left, and the message says why.
+    watch.failing = {{W(SEND_TO_TEMPORARY_PATH(U16(links), U16(NAME))), link}};
+    report =
+        REGISTER_SHORTCUTS(KEYBOARD_ROUTE_SET, U16(exe), U16(links), U16(temporary), {WATCHED_MOVE, TOKEN_AS_SAID});
+    EXPECT_EQ(SAID(report),
+              L"スタート メニューにショートカットを作れませんでした。ショートカットは何も変更していません。\r\n"
+              L"「Kestrune 選択中のファイルのパスをコピー」を作成できませんでした。" +
+                  W(SYSTEM_ERROR_TEXT(ERROR_SHARING_VIOLATION)));
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+    EXPECT_EQ(watch.shown, std::vector<std::wstring>{});
+
+    // From a copy in the temporary folder nothing is made.
+    report = REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(scratch.PATH()), calls);
+    EXPECT_EQ(SAID(report),
+              L"スタート メニューにショートカットを作れませんでした。ショートカットは何も変更していません。\r\n" +
+                  W(messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER));
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+
+    // Another program's shortcut of that name stays as it is, and is named;
+    // it is not ours, so the menu item is not marked for it.
+    const std::wstring other = MAKE_FILE(scratch.PATH() + L"\\Other Tool", L"Other.exe");
+    ASSERT_TRUE(WRITE_SHORTCUT(link, other));
+    const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
+    EXPECT_FALSE(SHORTCUT_OF_OURS(KEYBOARD_ROUTE_SET, U16(exe), U16(links)));
+    report = REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(temporary), calls);
+    EXPECT_EQ(SAID(report),
+              L"スタート メニューには何も作りませんでした。\r\n"
+              L"「Kestrune 選択中のファイルのパスをコピー」は別のプログラムを指しているため、"
+              L"変更しませんでした。リンク先: " +
+                  other);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
+    report = REMOVE_KEYBOARD_ROUTE(U16(exe), U16(links), calls);
+    EXPECT_EQ(SAID(report).rfind(L"スタート メニューからは何も削除しませんでした。", 0), 0u);
+    EXPECT_EQ(FOLDER_CONTENTS(links), before);
 }
 
 }  // namespace

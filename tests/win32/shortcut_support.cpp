@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/keyboard_route.h"
 #include "core/send_to.h"
 #include "platform/wide.h"
 
@@ -96,6 +97,7 @@ std::optional<SHORTCUT> READ_SHORTCUT(const std::wstring& path) {
         TEXT_OF([](IShellLinkW* l, wchar_t* b, int n) { return l->GetDescription(b, n); }, shell.link);
     wchar_t icon[1024] = {};
     if (SUCCEEDED(shell.link->GetIconLocation(icon, 1024, &shortcut.icon_index))) shortcut.icon_file = icon;
+    shell.link->GetHotkey(&shortcut.hotkey);
     return shortcut;
 }
 
@@ -105,13 +107,21 @@ bool WRITE_SHORTCUT(const std::wstring& path, const std::wstring& target) {
            SUCCEEDED(shell.file->Save(path.c_str(), TRUE));
 }
 
-std::wstring SEND_TO() {
+namespace {
+
+std::wstring KNOWN_FOLDER(REFKNOWNFOLDERID id) {
     PWSTR path = nullptr;
     std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_SendTo, KF_FLAG_CREATE, nullptr, &path))) folder = path;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_CREATE, nullptr, &path))) folder = path;
     CoTaskMemFree(path);
     return folder;
 }
+
+}  // namespace
+
+std::wstring SEND_TO() { return KNOWN_FOLDER(FOLDERID_SendTo); }
+
+std::wstring PROGRAMS() { return KNOWN_FOLDER(FOLDERID_Programs); }
 
 std::optional<std::string> FILE_BYTES(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -167,16 +177,19 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() { DELETE_TREE(path_); }
 
-SendToFolderGuard::SendToFolderGuard() {
-    const std::wstring folder = SEND_TO();
-    for (const SEND_TO_LINK& link : SEND_TO_LINKS) {
+ShortcutsGuard::ShortcutsGuard(const std::wstring& folder, std::span<const SEND_TO_LINK> links) {
+    for (const SEND_TO_LINK& link : links) {
         const std::wstring path = WIDE(SEND_TO_LINK_PATH(U16(folder), link.name));
         kept_[path] = FILE_BYTES(path);
         DELETE_FILE(path);
     }
 }
 
-SendToFolderGuard::~SendToFolderGuard() {
+SendToFolderGuard::SendToFolderGuard() : ShortcutsGuard(SEND_TO(), SEND_TO_LINKS) {}
+
+ProgramsFolderGuard::ProgramsFolderGuard() : ShortcutsGuard(PROGRAMS(), KEYBOARD_ROUTE_LINKS) {}
+
+ShortcutsGuard::~ShortcutsGuard() {
     for (const auto& [path, bytes] : kept_) {
         DELETE_FILE(path);
         if (bytes) PUT_FILE_BYTES(path, *bytes);
@@ -224,7 +237,7 @@ FileHeldElsewhere::~FileHeldElsewhere() {
     CloseHandle(process_);
 }
 
-std::wstring ELEVATED_ACCOUNT_LINE() {
+std::wstring ELEVATED_ACCOUNT_LINE(const wchar_t* where) {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return L"<no token>";
     TOKEN_ELEVATION elevation{};
@@ -235,8 +248,8 @@ std::wstring ELEVATED_ACCOUNT_LINE() {
     wchar_t account[512] = {};
     ULONG length = 512;
     if (!GetUserNameExW(NameSamCompatible, account, &length)) return L"<no account name>";
-    return std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account +
-           L"」の「送る」メニューです。";
+    return std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account + L"」の" + where +
+           L"です。";
 }
 
 }  // namespace kestrune::test

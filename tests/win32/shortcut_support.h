@@ -7,19 +7,24 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "core/send_to.h"
 
 namespace kestrune::test {
 
 struct SHORTCUT {
     std::wstring target, arguments, working_folder, icon_file, description;
     int icon_index = -1;
+    WORD hotkey = 0;  // as IShellLinkW::GetHotkey gives it
 };
 std::optional<SHORTCUT> READ_SHORTCUT(const std::wstring& path);
 bool WRITE_SHORTCUT(const std::wstring& path, const std::wstring& target);
 
-// The user's Send To folder.
+// The user's Send To folder, and the Programs folder of the Start menu.
 std::wstring SEND_TO();
+std::wstring PROGRAMS();
 
 std::optional<std::string> FILE_BYTES(const std::wstring& path);
 bool PUT_FILE_BYTES(const std::wstring& path, const std::string& bytes);
@@ -44,18 +49,27 @@ private:
     std::wstring path_;
 };
 
-// Takes any shortcut of the program's two names out of the real Send To
+// Takes any file of the names of the program's shortcuts out of a real
 // folder while the test runs, and puts it back afterwards: a test that
-// registers there leaves the folder as it found it.
-class SendToFolderGuard {
+// registers there leaves the folder as it found it. The Send To folder with
+// its two; the Start menu's Programs folder with the keyboard route's.
+class ShortcutsGuard {
 public:
-    SendToFolderGuard();
-    ~SendToFolderGuard();
-    SendToFolderGuard(const SendToFolderGuard&) = delete;
-    SendToFolderGuard& operator=(const SendToFolderGuard&) = delete;
+    ShortcutsGuard(const std::wstring& folder, std::span<const SEND_TO_LINK> links);
+    ~ShortcutsGuard();
+    ShortcutsGuard(const ShortcutsGuard&) = delete;
+    ShortcutsGuard& operator=(const ShortcutsGuard&) = delete;
 
 private:
     std::map<std::wstring, std::optional<std::string>> kept_;
+};
+class SendToFolderGuard : public ShortcutsGuard {
+public:
+    SendToFolderGuard();
+};
+class ProgramsFolderGuard : public ShortcutsGuard {
+public:
+    ProgramsFolderGuard();
 };
 
 // Another process, probe.exe beside the test, opens `path` without delete
@@ -76,9 +90,9 @@ private:
     bool held_ = false;
 };
 
-// The line the Send To commands add under their first when this process
-// runs elevated, naming its account ("\r\n" first); empty when it does not.
-// Wine runs every program elevated.
-std::wstring ELEVATED_ACCOUNT_LINE();
+// The line the shortcut commands add under their first when this process
+// runs elevated, naming its account and `where` its folder is ("\r\n"
+// first); empty when it does not. Wine runs every program elevated.
+std::wstring ELEVATED_ACCOUNT_LINE(const wchar_t* where = L"「送る」メニュー");
 
 }  // namespace kestrune::test

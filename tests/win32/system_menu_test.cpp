@@ -1,11 +1,12 @@
 // The main window's own items at the end of its system menu: the Send To
-// pair and the two forms of a copied path, their marks, what choosing them
-// does and what it stores.
+// pair, the two forms of a copied path and the keyboard route, their marks,
+// what choosing them does and what it stores.
 #include "main_window/system_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "main_window/main_window.h"
@@ -54,10 +55,10 @@ protected:
     std::unique_ptr<MainWindow> mf;
 };
 
-TEST_F(SystemMenuTest, EndsWithTheSendToItemsAndTheFormsEachAfterASeparator) {
+TEST_F(SystemMenuTest, EndsWithTheSendToItemsThenTheFormsAndTheKeyboardRoute) {
     HMENU menu = GetSystemMenu(mf->WINDOW(), FALSE);
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 6);
+    ASSERT_GE(count, 7);
     const struct {
         int id;  // 0: a separator
         const wchar_t* caption;
@@ -68,9 +69,10 @@ TEST_F(SystemMenuTest, EndsWithTheSendToItemsAndTheFormsEachAfterASeparator) {
         {0, L""},
         {ids::NETWORK_FORM, L"ネットワークドライブを UNC パスで(&W)"},
         {ids::MAIL_FORM, L"メール用に < > で囲む(&L)"},
+        {ids::KEYBOARD_ROUTE, L"ショートカットキーで選択中のファイルをコピー(&K)"},
     };
-    for (int i = 0; i < 6; ++i) {
-        const int at = count - 6 + i;
+    for (int i = 0; i < 7; ++i) {
+        const int at = count - 7 + i;
         SCOPED_TRACE(at);
         if (items[i].id == 0) {
             EXPECT_EQ(GetMenuState(menu, at, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
@@ -80,7 +82,7 @@ TEST_F(SystemMenuTest, EndsWithTheSendToItemsAndTheFormsEachAfterASeparator) {
         const ITEM item = ITEM_OF(items[i].id);
         EXPECT_EQ(item.caption, items[i].caption);
         EXPECT_TRUE(item.enabled);
-        EXPECT_FALSE(item.checked);  // nothing stored: both forms off
+        EXPECT_FALSE(item.checked);  // nothing stored: both forms off; the shortcut not looked for yet
     }
     // The menu bar keeps its five commands.
     EXPECT_EQ(GetMenuItemCount(GetMenu(mf->WINDOW())), 5);
@@ -155,6 +157,49 @@ TEST_F(SystemMenuTest, AChoiceThatCannotBeStoredIsSaidAndStillHolds) {
     EXPECT_EQ(box.owner, mf->WINDOW());
     EXPECT_TRUE(mf->forms.mail);
     EXPECT_TRUE(ITEM_OF(ids::MAIL_FORM).checked);
+}
+
+// The keyboard route's mark shows whether its shortcut is in the Start menu
+// when the menu opens, whoever put it there or took it away; choosing the
+// item makes the shortcut when there is none and removes it when there is.
+TEST_F(SystemMenuTest, TheKeyboardRouteIsMarkedWhileItsShortcutIsThereAndChoosingItToggles) {
+    test::ProgramsFolderGuard guard;
+    const std::wstring link = test::PROGRAMS() + L"\\Kestrune 選択中のファイルのパスをコピー.lnk";
+    const auto open_menu = [&] {
+        SendMessageW(mf->WINDOW(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(mf->WINDOW(), FALSE)),
+                     MAKELPARAM(0, TRUE));
+        return ITEM_OF(ids::KEYBOARD_ROUTE).checked;
+    };
+    EXPECT_FALSE(open_menu());
+
+    test::DialogAnswerer made(test::PRESS_BUTTON(IDOK));
+    CHOOSE(ids::KEYBOARD_ROUTE);
+    ASSERT_TRUE(made.DONE());
+    EXPECT_EQ(made.text.substr(0, made.text.find(L'\r')),
+              L"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。");
+    EXPECT_EQ(made.owner, mf->WINDOW());
+    const std::optional<test::SHORTCUT> shortcut = test::READ_SHORTCUT(link);
+    ASSERT_TRUE(shortcut);
+    EXPECT_EQ(shortcut->arguments, L"/fes");
+    EXPECT_TRUE(ITEM_OF(ids::KEYBOARD_ROUTE).checked);
+    EXPECT_TRUE(open_menu());
+
+    // Deleted by hand: the next opening shows it.
+    ASSERT_TRUE(test::DELETE_FILE(link));
+    EXPECT_FALSE(open_menu());
+    ASSERT_TRUE(test::WRITE_SHORTCUT(link, shortcut->target));
+    EXPECT_TRUE(open_menu());
+
+    test::DialogAnswerer removed(test::PRESS_BUTTON(IDOK));
+    CHOOSE(ids::KEYBOARD_ROUTE | 0x5);
+    ASSERT_TRUE(removed.DONE());
+    EXPECT_EQ(removed.text.substr(0, removed.text.find(L'\r')),
+              L"スタート メニューから「Kestrune 選択中のファイルのパスをコピー」を削除しました。");
+    EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(ITEM_OF(ids::KEYBOARD_ROUTE).checked);
+    // Another menu opening leaves the mark alone.
+    SendMessageW(mf->WINDOW(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetMenu(mf->WINDOW())), MAKELPARAM(0, FALSE));
+    EXPECT_FALSE(ITEM_OF(ids::KEYBOARD_ROUTE).checked);
 }
 
 TEST(StoredForms, OnlyAStoredOneIsOn) {

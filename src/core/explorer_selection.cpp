@@ -1,0 +1,81 @@
+#include "explorer_selection.h"
+
+#include <utility>
+
+#include "messages.h"
+#include "text.h"
+
+namespace kestrune {
+
+bool IS_DESKTOP_WINDOW_CLASS(std::u16string_view class_name) {
+    const std::u16string upper = UPPER_TEXT(class_name);
+    return upper == u"PROGMAN" || upper == u"WORKERW";
+}
+
+BROWSER_CHOICE CHOOSE_BROWSER(const std::vector<BROWSER_SEEN>& browsers) {
+    BROWSER_CHOICE choice;
+    bool in_front = false;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < browsers.size(); ++i) {
+        const BROWSER_SEEN& browser = browsers[i];
+        if (!browser.answered) {
+            if (choice.failure.empty()) choice.failure = browser.failure;
+            continue;
+        }
+        if (!browser.in_front) continue;
+        in_front = true;
+        if (!browser.shown) continue;
+        ++shown;
+        choice.chosen = i;
+    }
+    if (shown == 1) {
+        choice.failure.clear();
+        return choice;
+    }
+    choice.chosen.reset();
+    if (in_front) {
+        choice.outcome = SELECTION_OUTCOME::TAB_NOT_TOLD;
+        choice.failure.clear();
+    } else {
+        choice.outcome = choice.failure.empty() ? SELECTION_OUTCOME::NO_WINDOW : SELECTION_OUTCOME::FAILED;
+    }
+    return choice;
+}
+
+SELECTION SELECTION_OF_ITEMS(std::size_t selected, std::vector<std::u16string> paths) {
+    SELECTION selection;
+    for (std::u16string& path : paths) {
+        if (!path.empty()) selection.names.push_back(std::move(path));
+    }
+    if (selected == 0) {
+        selection.outcome = SELECTION_OUTCOME::NOTHING_SELECTED;
+    } else if (selection.names.empty()) {
+        selection.outcome = SELECTION_OUTCOME::NO_PATHS;
+    }
+    return selection;
+}
+
+std::u16string NOTHING_TO_COPY_TEXT(SELECTION_OUTCOME outcome, std::u16string_view failure) {
+    // In SELECTION_OUTCOME's order; NAMES copies, and has no reason.
+    constexpr const char16_t* REASONS[] = {
+        u"",
+        messages::SELECTION_NO_WINDOW,
+        messages::SELECTION_TAB_NOT_TOLD,
+        messages::SELECTION_NOTHING_SELECTED,
+        messages::SELECTION_NO_PATHS,
+        messages::SELECTION_NO_ANSWER,
+        messages::SELECTION_FAILED,
+    };
+    std::u16string text = messages::SELECTION_NOT_COPIED;
+    text += u"\r\n";
+    text += REASONS[static_cast<int>(outcome)];
+    if (outcome == SELECTION_OUTCOME::FAILED && !failure.empty()) {
+        text += u"\r\n";
+        text += failure;
+    }
+    text += u"\r\n";
+    text += messages::SELECTION_WHAT_TO_DO;
+    return text;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,45 @@
+// The keyboard route: one shortcut in the user's Start menu whose key starts
+// the program with /fes, so that what is selected in Explorer is copied at
+// once. Registered and removed as the Send To shortcuts are (send_to.h).
+#pragma once
+
+#include <cstdint>
+
+#include "messages.h"
+#include "send_to.h"
+
+namespace kestrune {
+
+// Ctrl+Alt+Shift+C, as IShellLinkW::SetHotkey takes it: HOTKEYF_SHIFT,
+// HOTKEYF_CONTROL and HOTKEYF_ALT over the virtual-key code of C. A key of
+// a Start-menu shortcut is the whole system's while Explorer holds it, so it
+// must be one that the user's programs do not use: Ctrl+Alt+C is Word's ©
+// (and Ctrl+Alt with a letter types a character on keyboards with AltGr,
+// which is Ctrl+Alt); Ctrl+Shift+C is Explorer's own "Copy as path" on
+// Windows 11. Ctrl+Alt+Shift+C is used by none of Explorer, Office's main
+// programs (Word, Excel, PowerPoint, Outlook, OneNote) or the Japanese IME,
+// as far as their published shortcut lists go, and it is Explorer's copy key
+// with Alt added, which the user can remember. It is JetBrains IDEs' "Copy
+// Reference"; a user of those changes the key in the shortcut's properties.
+inline constexpr std::uint16_t KEYBOARD_ROUTE_HOTKEY = static_cast<std::uint16_t>((0x01 | 0x02 | 0x04) << 8 | u'C');
+
+inline constexpr SEND_TO_LINK KEYBOARD_ROUTE_LINKS[] = {
+    {messages::KEYBOARD_ROUTE_NAME, u"/fes", messages::KEYBOARD_ROUTE_DESCRIPTION, KEYBOARD_ROUTE_HOTKEY},
+};
+inline constexpr const char16_t* KEYBOARD_ROUTE_IN_PLACE[] = {messages::KEYBOARD_ROUTE_CHANGE_KEY,
+                                                              messages::KEYBOARD_ROUTE_KEY_NOT_YET};
+inline constexpr LINK_TEXTS KEYBOARD_ROUTE_TEXTS{
+    messages::KEYBOARD_ROUTE_MADE_BEFORE,       messages::KEYBOARD_ROUTE_MADE_AFTER,
+    messages::KEYBOARD_ROUTE_UPDATED_BEFORE,    messages::SEND_TO_UPDATED_AFTER,
+    messages::KEYBOARD_ROUTE_ALREADY_BEFORE,    messages::KEYBOARD_ROUTE_ALREADY_AFTER,
+    messages::KEYBOARD_ROUTE_NOTHING_MADE,      messages::KEYBOARD_ROUTE_MAKE_FAILED,
+    messages::KEYBOARD_ROUTE_REMOVED_BEFORE,    messages::SEND_TO_REMOVED_AFTER,
+    messages::KEYBOARD_ROUTE_NOTHING_TO_REMOVE, messages::KEYBOARD_ROUTE_NOTHING_REMOVED,
+    messages::KEYBOARD_ROUTE_REMOVE_FAILED,     messages::KEYBOARD_ROUTE_ELEVATED_AFTER,
+    messages::KEYBOARD_ROUTE_FROM_THE_WEB,      messages::KEYBOARD_ROUTE_FROM_A_RESTRICTED_SITE,
+    messages::KEYBOARD_ROUTE_KEY_BEFORE,        messages::KEYBOARD_ROUTE_KEY_AFTER,
+    KEYBOARD_ROUTE_IN_PLACE,
+};
+inline constexpr SHORTCUT_SET KEYBOARD_ROUTE_SET{KEYBOARD_ROUTE_LINKS, &KEYBOARD_ROUTE_TEXTS};
+
+}  // namespace kestrune

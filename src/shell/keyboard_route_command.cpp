@@ -1,0 +1,27 @@
+#include "shell/keyboard_route_command.h"
+
+#include <string>
+
+#include "platform/app_identity.h"
+#include "platform/shell_link.h"
+#include "platform/wide.h"
+
+namespace kestrune {
+
+bool KEYBOARD_ROUTE_SET_UP() {
+    std::wstring folder;
+    if (FAILED(PROGRAMS_FOLDER(folder))) return false;
+    const std::u16string exe_path = EXE_PATH();
+    return !exe_path.empty() && SHORTCUT_OF_OURS(KEYBOARD_ROUTE_SET, exe_path, U16(folder));
+}
+
+void KEYBOARD_ROUTE_CHOSEN(HWND owner) {
+    // What is there now decides, not the mark as the menu showed it.
+    if (KEYBOARD_ROUTE_SET_UP()) {
+        REMOVE_COMMAND(owner, KEYBOARD_ROUTE_SET, PROGRAMS_FOLDER);
+    } else {
+        REGISTER_COMMAND(owner, KEYBOARD_ROUTE_SET, PROGRAMS_FOLDER);
+    }
+}
+
+}  // namespace kestrune

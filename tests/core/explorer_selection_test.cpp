@@ -1,0 +1,135 @@
+#include "core/explorer_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "u16_print.h"
+
+namespace kestrune {
+namespace {
+
+TEST(DesktopWindowClass, IsProgmanOrWorkerWInAnyCase) {
+    const struct {
+        const char16_t* name;
+        bool desktop;
+    } cases[] = {
+        {u"Progman", true},        {u"WorkerW", true}, {u"PROGMAN", true},   {u"workerw", true},
+        {u"CabinetWClass", false}, {u"#32769", false}, {u"Progman2", false}, {u"", false},
+        {u"Shell_TrayWnd", false}, {u"Worker", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IS_DESKTOP_WINDOW_CLASS(c.name), c.desktop) << TO_UTF8(c.name);
+}
+
+// Which browser's selection counts, as the reader saw each one: only the
+// tab shown in the window in front, and never a guess between tabs.
+TEST(ChooseBrowser, TakesTheShownTabOfTheWindowInFrontOrSaysWhyNot) {
+    const BROWSER_SEEN in_front_shown{true, true, true, u""};
+    const BROWSER_SEEN in_front_hidden{true, true, false, u""};
+    const BROWSER_SEEN behind{true, false, true, u""};
+    const BROWSER_SEEN behind_hidden{true, false, false, u""};
+    const BROWSER_SEEN failed{false, false, false, u"RPC server unavailable"};
+    const struct {
+        const char* what;
+        std::vector<BROWSER_SEEN> browsers;
+        std::optional<std::size_t> chosen;
+        SELECTION_OUTCOME outcome;
+        const char16_t* failure;
+    } cases[] = {
+        {"one window", {in_front_shown}, 0, SELECTION_OUTCOME::NAMES, u""},
+        {"two windows: the one in front", {behind, in_front_shown}, 1, SELECTION_OUTCOME::NAMES, u""},
+        {"tabs: the one shown",
+         {in_front_hidden, in_front_shown, behind, behind_hidden},
+         1,
+         SELECTION_OUTCOME::NAMES,
+         u""},
+        {"tabs, none shown",
+         {in_front_hidden, behind, in_front_hidden},
+         std::nullopt,
+         SELECTION_OUTCOME::TAB_NOT_TOLD,
+         u""},
+        {"tabs, two shown", {in_front_shown, in_front_shown}, std::nullopt, SELECTION_OUTCOME::TAB_NOT_TOLD, u""},
+        {"a tab that fails cannot spoil the one shown",
+         {failed, in_front_hidden, in_front_shown},
+         2,
+         SELECTION_OUTCOME::NAMES,
+         u""},
+        {"none shown and one fails: still not told",
+         {in_front_hidden, failed},
+         std::nullopt,
+         SELECTION_OUTCOME::TAB_NOT_TOLD,
+         u""},
+        {"none in front", {behind, behind_hidden}, std::nullopt, SELECTION_OUTCOME::NO_WINDOW, u""},
+        {"no Explorer window at all", {}, std::nullopt, SELECTION_OUTCOME::NO_WINDOW, u""},
+        {"none in front, and one that failed may have been",
+         {behind, failed, failed},
+         std::nullopt,
+         SELECTION_OUTCOME::FAILED,
+         u"RPC server unavailable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BROWSER_CHOICE choice = CHOOSE_BROWSER(c.browsers);
+        EXPECT_EQ(choice.chosen, c.chosen);
+        if (!c.chosen) {
+            EXPECT_EQ(choice.outcome, c.outcome);
+        }
+        EXPECT_EQ(choice.failure, c.failure);
+    }
+}
+
+TEST(SelectionOfItems, KeepsThePathsInOrderAndSaysWhenNoneIsLeft) {
+    const struct {
+        const char* what;
+        std::size_t selected;
+        std::vector<std::u16string> paths;
+        SELECTION_OUTCOME outcome;
+        std::vector<std::u16string> names;
+    } cases[] = {
+        {"nothing selected", 0, {}, SELECTION_OUTCOME::NOTHING_SELECTED, {}},
+        {"This PC and a control panel item", 2, {}, SELECTION_OUTCOME::NO_PATHS, {}},
+        {"empty paths are none", 2, {u"", u""}, SELECTION_OUTCOME::NO_PATHS, {}},
+        {"those without a path are left out",
+         4,
+         {uR"(D:\b\y.txt)", u"", uR"(C:\a\x.txt)"},
+         SELECTION_OUTCOME::NAMES,
+         {uR"(D:\b\y.txt)", uR"(C:\a\x.txt)"}},
+        {"a share's folder", 1, {uR"(\\filesrv\share\d)"}, SELECTION_OUTCOME::NAMES, {uR"(\\filesrv\share\d)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SELECTION selection = SELECTION_OF_ITEMS(c.selected, c.paths);
+        EXPECT_EQ(selection.outcome, c.outcome);
+        EXPECT_EQ(selection.names, c.names);
+    }
+}
+
+// One message for every way nothing is copied: that nothing was, why, and
+// what to do; the system's reason only where Explorer or COM gave one.
+TEST(NothingToCopyText, SaysWhyAndWhatToDo) {
+    const std::u16string first = u"選択中のファイルのパスはコピーしていません。\r\n";
+    const std::u16string last =
+        u"\r\nエクスプローラーかデスクトップでファイルを選んでから、もう一度キーを押してください。";
+    const struct {
+        SELECTION_OUTCOME outcome;
+        const char16_t* failure;
+        std::u16string reason;
+    } cases[] = {
+        {SELECTION_OUTCOME::NO_WINDOW, u"ignored",
+         u"エクスプローラーのウィンドウもデスクトップも前面にありませんでした。"},
+        {SELECTION_OUTCOME::TAB_NOT_TOLD, u"",
+         u"前面のエクスプローラーのウィンドウで、どのタブが表示されているかを確かめられませんでした。"},
+        {SELECTION_OUTCOME::NOTHING_SELECTED, u"", u"何も選択されていませんでした。"},
+        {SELECTION_OUTCOME::NO_PATHS, u"",
+         u"選択された項目には、ファイルやフォルダーのパスがありません（「PC」、コントロール パネルの項目、"
+         u"ZIP ファイルの中のファイルなど）。"},
+        {SELECTION_OUTCOME::NO_ANSWER, u"", u"エクスプローラーが時間内に応答しませんでした。"},
+        {SELECTION_OUTCOME::FAILED, u"クラスが登録されていません。",
+         u"エクスプローラーから選択中の項目を読み取れませんでした。\r\nクラスが登録されていません。"},
+        {SELECTION_OUTCOME::FAILED, u"", u"エクスプローラーから選択中の項目を読み取れませんでした。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NOTHING_TO_COPY_TEXT(c.outcome, c.failure), first + c.reason + last) << TO_UTF8(c.reason);
+    }
+}
+
+}  // namespace
+}  // namespace kestrune
