@@ -12,6 +12,11 @@ bool IS_DESKTOP_WINDOW_CLASS(std::u16string_view class_name) {
     return upper == u"PROGMAN" || upper == u"WORKERW";
 }
 
+bool IS_EXPLORER_WINDOW_CLASS(std::u16string_view class_name) {
+    const std::u16string upper = UPPER_TEXT(class_name);
+    return upper == u"CABINETWCLASS" || upper == u"EXPLOREWCLASS";
+}
+
 BROWSER_CHOICE CHOOSE_BROWSER(const std::vector<BROWSER_SEEN>& browsers) {
     BROWSER_CHOICE choice;
     bool in_front = false;

@@ -18,6 +18,12 @@ namespace kestrune {
 // as Windows compares class names, without regard to case.
 bool IS_DESKTOP_WINDOW_CLASS(std::u16string_view class_name);
 
+// A folder window of Explorer's: "CabinetWClass", or "ExploreWClass", the
+// class of Explorer with its folder tree in Windows XP's days. With any
+// other window in front (another program, a dialog) nothing is asked of the
+// shell: the user was not working in Explorer.
+bool IS_EXPLORER_WINDOW_CLASS(std::u16string_view class_name);
+
 // How a start with S ends, when it does not copy.
 enum class SELECTION_OUTCOME {
     NAMES,             // one or more names to copy
@@ -58,6 +64,9 @@ struct SELECTION {
     SELECTION_OUTCOME outcome = SELECTION_OUTCOME::NAMES;
     std::vector<std::u16string> names;
     std::u16string failure;
+    // NO_ANSWER: the reading could not be stopped, and may hold locks of
+    // the system's until the process ends.
+    bool left_running = false;
 };
 
 // The selection made of `selected` items of which `paths` are the file-system

@@ -10,17 +10,19 @@
 
 namespace kestrune {
 
-// Ctrl+Alt+Shift+C, as IShellLinkW::SetHotkey takes it: HOTKEYF_SHIFT,
+// Ctrl + Shift + Alt + C, as IShellLinkW::SetHotkey takes it: HOTKEYF_SHIFT,
 // HOTKEYF_CONTROL and HOTKEYF_ALT over the virtual-key code of C. A key of
 // a Start-menu shortcut is the whole system's while Explorer holds it, so it
 // must be one that the user's programs do not use: Ctrl+Alt+C is Word's ©
 // (and Ctrl+Alt with a letter types a character on keyboards with AltGr,
 // which is Ctrl+Alt); Ctrl+Shift+C is Explorer's own "Copy as path" on
-// Windows 11. Ctrl+Alt+Shift+C is used by none of Explorer, Office's main
+// Windows 11. Ctrl + Shift + Alt + C is used by none of Explorer, Office's main
 // programs (Word, Excel, PowerPoint, Outlook, OneNote) or the Japanese IME,
 // as far as their published shortcut lists go, and it is Explorer's copy key
 // with Alt added, which the user can remember. It is JetBrains IDEs' "Copy
-// Reference"; a user of those changes the key in the shortcut's properties.
+// Reference", and Shift+AltGr+C on the few layouts that type a character
+// there (Polish (programmers)); a user of those changes the key in the
+// shortcut's properties, as the READMEs say.
 inline constexpr std::uint16_t KEYBOARD_ROUTE_HOTKEY = static_cast<std::uint16_t>((0x01 | 0x02 | 0x04) << 8 | u'C');
 
 inline constexpr SEND_TO_LINK KEYBOARD_ROUTE_LINKS[] = {

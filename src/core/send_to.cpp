@@ -298,11 +298,12 @@ SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view 
 }
 
 std::u16string HOTKEY_TEXT(std::uint16_t hotkey) {
-    // The HOTKEYF_ flags of the high byte, in the order Windows names them.
+    // The HOTKEYF_ flags of the high byte, in the order and with the blanks
+    // of the shortcut's 「ショートカット キー」 field, where the user changes it.
     constexpr struct {
         unsigned flag;
         const char16_t* name;
-    } MODIFIERS[] = {{0x02, u"Ctrl+"}, {0x04, u"Alt+"}, {0x01, u"Shift+"}};
+    } MODIFIERS[] = {{0x02, u"Ctrl + "}, {0x01, u"Shift + "}, {0x04, u"Alt + "}};
     const unsigned key = hotkey & 0xFFu;
     if (key == 0) return {};
     std::u16string text;

@@ -233,7 +233,8 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
 SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account,
                                      const LINK_TEXTS& texts = SEND_TO_TEXTS);
 
-// A shortcut's key as the user reads it: "Ctrl+Alt+Shift+C", "Ctrl+Alt+F5";
+// A shortcut's key as its properties show it: "Ctrl + Shift + Alt + C",
+// "Ctrl + Alt + F5";
 // a key that is no letter, digit or function key by its virtual-key code
 // in hexadecimal. Empty for none.
 std::u16string HOTKEY_TEXT(std::uint16_t hotkey);

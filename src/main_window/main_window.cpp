@@ -326,7 +326,7 @@ LRESULT MainWindow::ON_SYS_COMMAND(WPARAM command, LPARAM lparam) {
 LRESULT MainWindow::ON_INIT_MENU_POPUP(WPARAM menu, LPARAM lparam) {
     // The system sets its own items' states first.
     const LRESULT result = DefWindowProcW(window_, WM_INITMENUPOPUP, menu, lparam);
-    SYSTEM_MENU_OPENING(*this, reinterpret_cast<HMENU>(menu));
+    SYSTEM_MENU_OPENING(*this, HIWORD(lparam) != 0);
     return result;
 }
 

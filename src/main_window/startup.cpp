@@ -66,6 +66,12 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
             // Nothing to copy: the clipboard stays as it is. Without E the
             // window opens as it does with nothing named.
             MSG_BOX(nullptr, NOTHING_TO_COPY_TEXT(selection.outcome, selection.failure), MB_OK | MB_ICONEXCLAMATION);
+            // A reading still stuck in a call to Explorer may hold locks
+            // that the DLLs' clean-up at ExitProcess would wait for: this
+            // run has nothing left to store, so it ends at once.
+            if (switches.E_POS > 0 && selection.left_running) {
+                TerminateProcess(GetCurrentProcess(), EXIT_NOTHING_TO_COPY);
+            }
             if (switches.E_POS > 0) return EXIT_NOTHING_TO_COPY;
             normal_start = true;
         }

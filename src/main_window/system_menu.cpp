@@ -58,8 +58,8 @@ void APPEND_SYSTEM_MENU_ITEMS(MainWindow& mf) {
     AppendMenuW(menu, MF_STRING | MF_UNCHECKED, ids::KEYBOARD_ROUTE, WIDE(messages::MENU_KEYBOARD_ROUTE).c_str());
 }
 
-void SYSTEM_MENU_OPENING(MainWindow& mf, HMENU menu) {
-    if (!menu || menu != GetSystemMenu(mf.WINDOW(), FALSE)) return;
+void SYSTEM_MENU_OPENING(MainWindow& mf, bool window_menu) {
+    if (!window_menu) return;
     MARK(mf, ids::KEYBOARD_ROUTE, KEYBOARD_ROUTE_SET_UP());
 }
 

@@ -16,9 +16,10 @@ class MainWindow;
 // which a start does not pay for.
 void APPEND_SYSTEM_MENU_ITEMS(MainWindow& mf);
 
-// WM_INITMENUPOPUP's `menu`, about to open: when it is the system menu, the
-// keyboard route's mark is set to whether its shortcut is there now.
-void SYSTEM_MENU_OPENING(MainWindow& mf, HMENU menu);
+// A menu about to open (WM_INITMENUPOPUP): when it is the window menu, as
+// the message's flag says, the keyboard route's mark is set to whether its
+// shortcut is there now.
+void SYSTEM_MENU_OPENING(MainWindow& mf, bool window_menu);
 
 // WM_SYSCOMMAND's `command` when it is one of these items: the item is
 // carried out and true returned. False for any other, which the system's.

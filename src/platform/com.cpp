@@ -13,6 +13,8 @@ using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoUninitializeFn = void(WINAPI*)();
 using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 using CoTaskMemFreeFn = void(WINAPI*)(LPVOID);
+using CoEnableCallCancellationFn = HRESULT(WINAPI*)(LPVOID);
+using CoCancelCallFn = HRESULT(WINAPI*)(DWORD, ULONG);
 
 }  // namespace
 
@@ -54,6 +56,18 @@ HRESULT ComApartment::CREATE(REFCLSID class_id, DWORD context, REFIID interface_
     if (FAILED(state_)) return state_;
     const auto create = reinterpret_cast<CoCreateInstanceFn>(reinterpret_cast<void*>(create_instance_));
     return create(class_id, nullptr, context, interface_id, object);
+}
+
+void ComApartment::ALLOW_CANCELLING() const {
+    if (FAILED(state_)) return;
+    if (const auto enable = SYSTEM_FUNCTION<CoEnableCallCancellationFn>(L"ole32.dll", "CoEnableCallCancellation")) {
+        enable(nullptr);
+    }
+}
+
+void CANCEL_CALL_OF(DWORD thread_id) {
+    // No wait: the call fails as soon as COM sees the cancellation.
+    if (const auto cancel = SYSTEM_FUNCTION<CoCancelCallFn>(L"ole32.dll", "CoCancelCall")) cancel(thread_id, 0);
 }
 
 void ComApartment::FREE(void* memory) const {

@@ -63,6 +63,10 @@ public:
     // CoTaskMemFree, for the memory a COM call handed out.
     void FREE(void* memory) const;
 
+    // Lets another thread cancel the calls this thread makes to other
+    // processes (CoEnableCallCancellation), which then fail at once.
+    void ALLOW_CANCELLING() const;
+
 private:
     HRESULT state_ = E_FAIL;
     FARPROC create_instance_ = nullptr;
@@ -73,5 +77,9 @@ private:
 // A function of a system DLL that could not be had, as an HRESULT: the
 // system's reason for the failed load or lookup, else E_NOTIMPL.
 HRESULT MISSING_FUNCTION_RESULT();
+
+// Cancels the call to another process that the thread `thread_id`, which
+// allowed it (ComApartment::ALLOW_CANCELLING), is waiting in (CoCancelCall).
+void CANCEL_CALL_OF(DWORD thread_id);
 
 }  // namespace kestrune

@@ -65,14 +65,14 @@ HRESULT ShellLinks::WRITE(const std::wstring& path, const SHELL_LINK_FIELDS& fie
 
 namespace {
 
-HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder) {
+HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder, DWORD flags = KF_FLAG_CREATE) {
     folder.clear();
     const auto get_path = SYSTEM_FUNCTION<SHGetKnownFolderPathFn>(L"shell32.dll", "SHGetKnownFolderPath");
     if (!get_path) return MISSING_FUNCTION_RESULT();
     const auto free_memory = SYSTEM_FUNCTION<CoTaskMemFreeFn>(L"ole32.dll", "CoTaskMemFree");
     if (!free_memory) return MISSING_FUNCTION_RESULT();
     PWSTR path = nullptr;
-    const HRESULT result = get_path(id, KF_FLAG_CREATE, nullptr, &path);
+    const HRESULT result = get_path(id, flags, nullptr, &path);
     if (SUCCEEDED(result)) folder = path;
     // Freed whatever the result: the function may hand back memory on failure too.
     free_memory(path);
@@ -84,6 +84,10 @@ HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder) {
 HRESULT SEND_TO_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_SendTo, folder); }
 
 HRESULT PROGRAMS_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_Programs, folder); }
+
+HRESULT PROGRAMS_FOLDER_AS_IT_IS(std::wstring& folder) {
+    return KNOWN_FOLDER(FOLDERID_Programs, folder, KF_FLAG_DEFAULT);
+}
 
 bool SAME_FILE_NAME(std::u16string_view a, std::u16string_view b) {
     const std::wstring wide_a = WIDE(a), wide_b = WIDE(b);

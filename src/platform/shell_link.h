@@ -48,6 +48,9 @@ HRESULT SEND_TO_FOLDER(std::wstring& folder);
 // The Start menu's Programs folder (shell:programs), whose shortcuts' keys
 // Windows honours.
 HRESULT PROGRAMS_FOLDER(std::wstring& folder);
+// The same, only looked up: a missing folder is not made, for a mere look
+// at what is there (the menu's check mark).
+HRESULT PROGRAMS_FOLDER_AS_IT_IS(std::wstring& folder);
 
 // Two file names compared as the file system compares them: ordinal,
 // ignoring case by the system's own upper-case table.

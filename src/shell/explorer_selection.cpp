@@ -9,6 +9,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,7 +76,7 @@ HRESULT DESKTOP_BROWSER(IShellWindows* windows, ComPointer<IShellBrowser>& brows
 // Every browser the shell lists, as CHOOSE_BROWSER needs to see it, and the
 // browsers themselves at the same places (null where one did not answer).
 HRESULT EXPLORER_BROWSERS(IShellWindows* windows, HWND foreground, std::vector<BROWSER_SEEN>& seen,
-                          std::vector<ComPointer<IShellBrowser>>& browsers) {
+                          std::vector<ComPointer<IShellBrowser>>& browsers, std::atomic<unsigned>& answers) {
     long count = 0;
     if (const HRESULT counted = windows->get_Count(&count); FAILED(counted)) return counted;
     for (long i = 0; i < count; ++i) {
@@ -104,12 +105,13 @@ HRESULT EXPLORER_BROWSERS(IShellWindows* windows, HWND foreground, std::vector<B
         }
         seen.push_back(std::move(browser_seen));
         browsers.push_back(std::move(browser));
+        ++answers;
     }
     return S_OK;
 }
 
 // The file-system paths of what is selected in `browser`'s active view.
-SELECTION SELECTED_IN(IShellBrowser* browser, const ComApartment& com) {
+SELECTION SELECTED_IN(IShellBrowser* browser, const ComApartment& com, std::atomic<unsigned>& answers) {
     ComPointer<IShellView> view;
     HRESULT result = browser->QueryActiveShellView(view.PUT());
     if (FAILED(result = HANDED_OUT(result, static_cast<bool>(view)))) return FAILED_FOR(result);
@@ -141,11 +143,13 @@ SELECTION SELECTED_IN(IShellBrowser* browser, const ComApartment& com) {
         PWSTR path = nullptr;
         if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) && path) paths.push_back(U16(path));
         com.FREE(path);
+        ++answers;
     }
     return SELECTION_OF_ITEMS(count, std::move(paths));
 }
 
-SELECTION READ_SELECTION(HWND foreground, const SelectionCalls& calls, const ComApartment& com) {
+SELECTION READ_SELECTION(HWND foreground, const SelectionCalls& calls, const ComApartment& com,
+                         std::atomic<unsigned>& answers) {
     ComPointer<IShellWindows> windows;
     HRESULT result = calls.shell_windows
                          ? calls.shell_windows(windows.PUT())
@@ -156,18 +160,20 @@ SELECTION READ_SELECTION(HWND foreground, const SelectionCalls& calls, const Com
         result = DESKTOP_BROWSER(windows.GET(), desktop);
         if (FAILED(result)) return FAILED_FOR(result);
         if (result == S_FALSE) return OUTCOME_ONLY(SELECTION_OUTCOME::NO_WINDOW);
-        return SELECTED_IN(desktop.GET(), com);
+        return SELECTED_IN(desktop.GET(), com, answers);
     }
     std::vector<BROWSER_SEEN> seen;
     std::vector<ComPointer<IShellBrowser>> browsers;
-    if (FAILED(result = EXPLORER_BROWSERS(windows.GET(), foreground, seen, browsers))) return FAILED_FOR(result);
+    if (FAILED(result = EXPLORER_BROWSERS(windows.GET(), foreground, seen, browsers, answers))) {
+        return FAILED_FOR(result);
+    }
     const BROWSER_CHOICE choice = CHOOSE_BROWSER(seen);
     if (!choice.chosen) {
         SELECTION selection = OUTCOME_ONLY(choice.outcome);
         selection.failure = choice.failure;
         return selection;
     }
-    return SELECTED_IN(browsers[*choice.chosen].GET(), com);
+    return SELECTED_IN(browsers[*choice.chosen].GET(), com, answers);
 }
 
 // What the reading thread and the thread that waits for it share. Whichever
@@ -176,6 +182,7 @@ struct READING {
     HWND foreground = nullptr;
     SelectionCalls calls;
     SELECTION result;
+    std::atomic<unsigned> answers{0};  // calls Explorer has answered so far
 };
 
 DWORD WINAPI READ_ON_THREAD(void* parameter) {
@@ -185,7 +192,9 @@ DWORD WINAPI READ_ON_THREAD(void* parameter) {
     {
         // Its own apartment: every pointer is released before it ends.
         const ComApartment com;
-        result = FAILED(com.STATE()) ? FAILED_FOR(com.STATE()) : READ_SELECTION(reading.foreground, reading.calls, com);
+        com.ALLOW_CANCELLING();
+        result = FAILED(com.STATE()) ? FAILED_FOR(com.STATE())
+                                     : READ_SELECTION(reading.foreground, reading.calls, com, reading.answers);
     }
     reading.result = std::move(result);
     return 0;
@@ -195,18 +204,46 @@ DWORD WINAPI READ_ON_THREAD(void* parameter) {
 
 SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls) {
     if (!foreground) return OUTCOME_ONLY(SELECTION_OUTCOME::NO_WINDOW);
+    // Another program in front: the user was not working in Explorer, and
+    // no window of the shell, busy or not, is asked anything.
+    const std::u16string window_class = CLASS_OF(foreground);
+    if (!IS_DESKTOP_WINDOW_CLASS(window_class) && !IS_EXPLORER_WINDOW_CLASS(window_class)) {
+        return OUTCOME_ONLY(SELECTION_OUTCOME::NO_WINDOW);
+    }
     const auto reading = std::make_shared<READING>();
     reading->foreground = foreground;
     reading->calls = calls;
     auto handed = std::make_unique<std::shared_ptr<READING>>(reading);
-    HANDLE thread = CreateThread(nullptr, 0, READ_ON_THREAD, handed.get(), 0, nullptr);
+    DWORD thread_id = 0;
+    HANDLE thread = CreateThread(nullptr, 0, READ_ON_THREAD, handed.get(), 0, &thread_id);
     if (!thread) return FAILED_FOR(HRESULT_FROM_WIN32(GetLastError()));
     static_cast<void>(handed.release());
-    const DWORD waited = WaitForSingleObject(thread, calls.wait_ms);
+    // Explorer is given up on once it has answered nothing for the wait: a
+    // long selection that goes on answering is read to its end, a hung
+    // Explorer costs the wait and no more.
+    unsigned answers = reading->answers;
+    ULONGLONG quiet_since = GetTickCount64();
+    DWORD waited = WAIT_TIMEOUT;
+    while ((waited = WaitForSingleObject(thread, 50)) == WAIT_TIMEOUT) {
+        if (const unsigned now = reading->answers; now != answers) {
+            answers = now;
+            quiet_since = GetTickCount64();
+        } else if (GetTickCount64() - quiet_since >= calls.wait_ms) {
+            break;
+        }
+    }
+    SELECTION result = OUTCOME_ONLY(SELECTION_OUTCOME::NO_ANSWER);
+    if (waited == WAIT_OBJECT_0) {
+        // The thread wrote its result before it ended, and will not touch it again.
+        result = std::move(reading->result);
+    } else {
+        // The call it waits in is cancelled, so that it ends and lets go of
+        // Explorer's objects; one that still does not end is left running.
+        CANCEL_CALL_OF(thread_id);
+        result.left_running = WaitForSingleObject(thread, 1000) != WAIT_OBJECT_0;
+    }
     CloseHandle(thread);
-    // The thread wrote its result before it ended, and will not touch it again.
-    if (waited != WAIT_OBJECT_0) return OUTCOME_ONLY(SELECTION_OUTCOME::NO_ANSWER);
-    return std::move(reading->result);
+    return result;
 }
 
 }  // namespace kestrune

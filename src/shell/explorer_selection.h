@@ -28,13 +28,16 @@ struct SelectionCalls {
 // The file-system paths of the items selected where the user was working
 // when the program was started: `foreground` is the window that was in front
 // then. The desktop's window (IS_DESKTOP_WINDOW_CLASS) stands for the
-// desktop; any other is looked for among the shell's windows, as the
-// top-level window of the browser of one of them, and of a window with tabs
-// only the browser whose own window is visible counts (CHOOSE_BROWSER). The
-// selection is read from that browser's active view, in its order, each item
-// by its file-system path; items without one are left out
-// (SELECTION_OF_ITEMS). NO_ANSWER when the reading has not ended after
-// `calls.wait_ms`: it is left to end, or not, on its own.
+// desktop; an Explorer window (IS_EXPLORER_WINDOW_CLASS) is looked for among
+// the shell's windows, as the top-level window of the browser of one of
+// them, and of a window with tabs only the browser whose own window is
+// visible counts (CHOOSE_BROWSER); any other window is NO_WINDOW, and the
+// shell is not asked. The selection is read from that browser's active view,
+// in the order the view gives it (the focused item first), each item by its
+// file-system path; items without one are left out (SELECTION_OF_ITEMS).
+// NO_ANSWER when Explorer has answered nothing for `calls.wait_ms`: the call
+// the reading waits in is cancelled, and a reading that still does not end
+// is left running (left_running).
 SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls = {});
 
 }  // namespace kestrune

@@ -19,6 +19,17 @@ TEST(DesktopWindowClass, IsProgmanOrWorkerWInAnyCase) {
     for (const auto& c : cases) EXPECT_EQ(IS_DESKTOP_WINDOW_CLASS(c.name), c.desktop) << TO_UTF8(c.name);
 }
 
+TEST(ExplorerWindowClass, IsAFolderWindowOfExplorersInAnyCase) {
+    const struct {
+        const char16_t* name;
+        bool explorer;
+    } cases[] = {
+        {u"CabinetWClass", true}, {u"cabinetwclass", true}, {u"ExploreWClass", true}, {u"Progman", false},
+        {u"#32770", false},       {u"OpusApp", false},      {u"CabinetWClass2", false}, {u"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IS_EXPLORER_WINDOW_CLASS(c.name), c.explorer) << TO_UTF8(c.name);
+}
+
 // Which browser's selection counts, as the reader saw each one: only the
 // tab shown in the window in front, and never a guess between tabs.
 TEST(ChooseBrowser, TakesTheShownTabOfTheWindowInFrontOrSaysWhyNot) {

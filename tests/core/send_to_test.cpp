@@ -537,14 +537,14 @@ TEST(KeyboardRouteReport, NamesTheStartMenuAndTheKey) {
          {with_key(OUTCOME(NAME, F::ABSENT, R::DONE), KEYBOARD_ROUTE_HOTKEY)},
          u"",
          u"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。\r\n"
-         u"エクスプローラーかデスクトップでファイルを選んで Ctrl+Alt+Shift+C を押すと、そのパスをコピーします。" +
+         u"エクスプローラーかデスクトップでファイルを選んで Ctrl + Shift + Alt + C を押すと、そのパスをコピーします。" +
              change_and_sign_in,
          INFORMATION},
         {"already there, with the user's own key",
          {with_key(OUTCOME(NAME, F::CURRENT, R::UNTOUCHED), 0x0646)},
          u"",
          u"スタート メニューには「Kestrune 選択中のファイルのパスをコピー」がすでにあります。\r\n"
-         u"エクスプローラーかデスクトップでファイルを選んで Ctrl+Alt+F を押すと、そのパスをコピーします。" +
+         u"エクスプローラーかデスクトップでファイルを選んで Ctrl + Alt + F を押すと、そのパスをコピーします。" +
              change_and_sign_in,
          INFORMATION},
         {"another program's of that name",
@@ -600,12 +600,12 @@ TEST(HotkeyText, NamesTheModifiersAndTheKey) {
         std::uint16_t hotkey;
         const char16_t* text;
     } cases[] = {
-        {KEYBOARD_ROUTE_HOTKEY, u"Ctrl+Alt+Shift+C"},
-        {0x0643, u"Ctrl+Alt+C"},
-        {0x0637, u"Ctrl+Alt+7"},
-        {0x0674, u"Ctrl+Alt+F5"},
-        {0x0787, u"Ctrl+Alt+Shift+F24"},
-        {0x06BA, u"Ctrl+Alt+0xBA"},  // a key whose name depends on the keyboard
+        {KEYBOARD_ROUTE_HOTKEY, u"Ctrl + Shift + Alt + C"},
+        {0x0643, u"Ctrl + Alt + C"},
+        {0x0637, u"Ctrl + Alt + 7"},
+        {0x0674, u"Ctrl + Alt + F5"},
+        {0x0787, u"Ctrl + Shift + Alt + F24"},
+        {0x06BA, u"Ctrl + Alt + 0xBA"},  // a key whose name depends on the keyboard
         {0x0043, u"C"},
         {0x0700, u""},  // no key: none
         {0x0000, u""},

@@ -21,12 +21,14 @@
 namespace kestrune::e2e {
 namespace {
 
-// What the program should give as its reason, asked of the same Wine as the
-// program's reading asks it: the first refusal of making the shell's windows
-// or counting them (Wine 8 registers no ShellWindows class without a virtual
-// desktop, or answers get_Count with E_NOTIMPL), else, with no window
-// listed, that no Explorer window is in front. Empty when Wine lists
-// windows, which this test does not foresee.
+const std::wstring NO_WINDOW_IN_FRONT = L"エクスプローラーのウィンドウもデスクトップも前面にありませんでした。";
+
+// What the program should give as its reason with an Explorer window in
+// front, asked of the same Wine as the program's reading asks it: the first
+// refusal of making the shell's windows or counting them (Wine 8 registers
+// no ShellWindows class without a virtual desktop, or answers get_Count with
+// E_NOTIMPL), else, with no window listed, that no Explorer window is in
+// front. Empty when Wine lists windows, which this test does not foresee.
 std::wstring REASON_FOR_THIS_WINE() {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IShellWindows* windows = nullptr;
@@ -41,14 +43,22 @@ std::wstring REASON_FOR_THIS_WINE() {
     if (FAILED(result)) {
         return L"エクスプローラーから選択中の項目を読み取れませんでした。\r\n" + WIDE(HRESULT_TEXT(result));
     }
-    return count == 0 ? L"エクスプローラーのウィンドウもデスクトップも前面にありませんでした。" : L"";
+    return count == 0 ? NO_WINDOW_IN_FRONT : L"";
 }
 
-// A window of this process, which is no Explorer window, in front.
+// A window of this process in front: of another program's class, or of the
+// class of Explorer's folder windows, which the shell does not list.
 class WindowInFront {
 public:
-    WindowInFront() {
-        window_ = CreateWindowExW(0, L"STATIC", L"Not Explorer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
+    explicit WindowInFront(const wchar_t* class_name) {
+        if (lstrcmpiW(class_name, L"STATIC") != 0) {
+            WNDCLASSW window_class{};
+            window_class.lpfnWndProc = DefWindowProcW;
+            window_class.hInstance = GetModuleHandleW(nullptr);
+            window_class.lpszClassName = class_name;
+            RegisterClassW(&window_class);  // a second registration refuses harmlessly
+        }
+        window_ = CreateWindowExW(0, class_name, L"In front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetForegroundWindow(window_);
         test::PUMP_MESSAGES(100);
@@ -65,24 +75,27 @@ private:
 // With E nothing else happens and the exit code says so; without E the
 // window then opens as a start without a name opens it.
 TEST(KeyboardRouteEndToEnd, NothingToReadIsSaidAndTheClipboardLeftAlone) {
-    const std::wstring reason = REASON_FOR_THIS_WINE();
-    ASSERT_FALSE(reason.empty()) << "this Wine lists the shell's windows: see what the program says of them";
-    const std::wstring expected =
-        L"選択中のファイルのパスはコピーしていません。\r\n" + reason +
-        L"\r\nエクスプローラーかデスクトップでファイルを選んでから、もう一度キーを押してください。";
+    const std::wstring explorer_reason = REASON_FOR_THIS_WINE();
+    ASSERT_FALSE(explorer_reason.empty()) << "this Wine lists the shell's windows: see what the program says of them";
     const struct {
         const wchar_t* tail;
+        const wchar_t* in_front;  // the class of the window in front
+        const std::wstring& reason;
         bool window;  // the main window opens after the message
     } cases[] = {
-        {LR"(/fes C:\not\this.txt)", false},
-        {L"/pSu", true},
+        {LR"(/fes C:\not\this.txt)", L"STATIC", NO_WINDOW_IN_FRONT, false},
+        {L"/pSu", L"STATIC", NO_WINDOW_IN_FRONT, true},
+        {L"/fes", L"CabinetWClass", explorer_reason, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.tail)));
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.tail) + L" " + c.in_front));
+        const std::wstring expected =
+            L"選択中のファイルのパスはコピーしていません。\r\n" + c.reason +
+            L"\r\nエクスプローラーかデスクトップでファイルを選んでから、もう一度キーを押してください。";
         DELETE_SETTINGS();
         WRITE_SETTING(L"INFILE", LR"(C:\LAST\TEXT.TXT)");
         SET_CLIPBOARD_TEXT(L"OLD");
-        WindowInFront in_front;
+        WindowInFront in_front(c.in_front);
         ASSERT_EQ(GetForegroundWindow(), in_front.WINDOW());
 
         KestruneProcess program;
@@ -131,7 +144,7 @@ TEST(KeyboardRouteEndToEnd, TheMenuItemMakesTheStartMenuShortcutAndChoosingItAga
     EXPECT_EQ(made.substr(0, made.find(L"\r\nキーを変えるには")),
               L"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。" +
                   test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー") +
-                  L"\r\nエクスプローラーかデスクトップでファイルを選んで Ctrl+Alt+Shift+C を押すと、"
+                  L"\r\nエクスプローラーかデスクトップでファイルを選んで Ctrl + Shift + Alt + C を押すと、"
                   L"そのパスをコピーします。");
     const std::optional<test::SHORTCUT> shortcut = test::READ_SHORTCUT(link);
     ASSERT_TRUE(shortcut) << testing::PrintToString(made);

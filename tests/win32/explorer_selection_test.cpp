@@ -66,6 +66,8 @@ public:
     ULONG STDMETHODCALLTYPE Release() override { return count.DROP(); }
     HRESULT STDMETHODCALLTYPE GetDisplayName(SIGDN form, LPWSTR* name) override {
         *name = nullptr;
+        // Explorer answering across processes, item by item.
+        if (delay_ms) Sleep(delay_ms);
         if (form != SIGDN_FILESYSPATH || path_.empty()) return E_INVALIDARG;
         *name = static_cast<LPWSTR>(CoTaskMemAlloc((path_.size() + 1) * sizeof(wchar_t)));
         if (!*name) return E_OUTOFMEMORY;
@@ -78,6 +80,7 @@ public:
     HRESULT STDMETHODCALLTYPE Compare(IShellItem*, SICHINTF, int*) override { return E_NOTIMPL; }
 
     Counted count;
+    DWORD delay_ms = 0;
 
 private:
     std::wstring path_;
@@ -335,7 +338,9 @@ public:
 // What the reading gets in place of CoCreateInstance(CLSID_ShellWindows).
 FakeShellWindows* SHELL_WINDOWS = nullptr;
 HRESULT SHELL_WINDOWS_REFUSAL = S_OK;
+int SHELL_WINDOWS_MADE = 0;
 HRESULT STAND_IN_SHELL_WINDOWS(IShellWindows** windows) {
+    ++SHELL_WINDOWS_MADE;
     *windows = nullptr;
     if (FAILED(SHELL_WINDOWS_REFUSAL)) return SHELL_WINDOWS_REFUSAL;
     *windows = SHELL_WINDOWS;
@@ -372,17 +377,18 @@ private:
     std::vector<HWND> tabs_;
 };
 
-// The desktop's window class, Progman; a folder window's is any other.
-const wchar_t* DESKTOP_CLASS() {
-    static const bool registered = [] {
-        WNDCLASSW desktop{};
-        desktop.lpfnWndProc = DefWindowProcW;
-        desktop.hInstance = GetModuleHandleW(nullptr);
-        desktop.lpszClassName = L"Progman";
-        return RegisterClassW(&desktop) != 0;
-    }();
-    return registered ? L"Progman" : nullptr;
+// A window class of this process by the name the shell's windows have.
+const wchar_t* SHELL_CLASS(const wchar_t* name) {
+    WNDCLASSW shell{};
+    shell.lpfnWndProc = DefWindowProcW;
+    shell.hInstance = GetModuleHandleW(nullptr);
+    shell.lpszClassName = name;
+    const bool registered = RegisterClassW(&shell) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return registered ? name : nullptr;
 }
+// The desktop's, Progman, and an Explorer folder window's, CabinetWClass.
+const wchar_t* DESKTOP_CLASS() { return SHELL_CLASS(L"Progman"); }
+const wchar_t* FOLDER_CLASS() { return SHELL_CLASS(L"CabinetWClass"); }
 
 class ExplorerSelectionTest : public ::testing::Test {
 protected:
@@ -418,9 +424,10 @@ protected:
 // shown tab among a window's tabs, the desktop when it is in front; and when
 // that cannot be told for certain, no names at all.
 TEST_F(ExplorerSelectionTest, ReadsTheSelectionOfTheWindowOrTabInFront) {
-    FolderWindow first(L"STATIC", 1, 0), second(L"STATIC", 2, 1), hidden_tabs(L"STATIC", 2, -1),
-        desktop_window(DESKTOP_CLASS(), 1, 0);
+    FolderWindow first(FOLDER_CLASS(), 1, 0), second(FOLDER_CLASS(), 2, 1), hidden_tabs(FOLDER_CLASS(), 2, -1),
+        desktop_window(DESKTOP_CLASS(), 1, 0), other_program(L"STATIC", 1, 0);
     ASSERT_NE(desktop_window.TOP(), nullptr);
+    ASSERT_NE(first.TOP(), nullptr);
     FakeBrowser first_window(first.TAB(0)), hidden_tab(second.TAB(0)), shown_tab(second.TAB(1)),
         neither_a(hidden_tabs.TAB(0)), neither_b(hidden_tabs.TAB(1)), desktop(desktop_window.TOP());
     FILL(first_window, {LR"(C:\Users\Public\first.txt)"});
@@ -446,13 +453,21 @@ TEST_F(ExplorerSelectionTest, ReadsTheSelectionOfTheWindowOrTabInFront) {
         {"two tabs, neither shown: not told", hidden_tabs.TOP(), SELECTION_OUTCOME::TAB_NOT_TOLD, {}},
         {"the desktop", desktop_window.TOP(), SELECTION_OUTCOME::NAMES, {uR"(C:\Users\Public\Desktop\memo.txt)"}},
         {"a window that is no Explorer window", GetDesktopWindow(), SELECTION_OUTCOME::NO_WINDOW, {}},
+        // Another program's window, though the shell lists a browser in it.
+        {"another program in front", other_program.TOP(), SELECTION_OUTCOME::NO_WINDOW, {}},
         {"no window in front", nullptr, SELECTION_OUTCOME::NO_WINDOW, {}},
     };
+    FakeBrowser in_other_program(other_program.TAB(0));
+    FILL(in_other_program, {LR"(C:\other.txt)"});
+    windows.browsers.push_back(&in_other_program);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        SHELL_WINDOWS_MADE = 0;
         const SELECTION selection = READ(c.foreground);
         EXPECT_EQ(selection.outcome, c.outcome);
         EXPECT_EQ(selection.names, c.names);
+        // Only with Explorer or the desktop in front is the shell asked at all.
+        EXPECT_EQ(SHELL_WINDOWS_MADE > 0, c.outcome != SELECTION_OUTCOME::NO_WINDOW);
         EXPECT_ALL_RELEASED({&first_window, &hidden_tab, &shown_tab, &neither_a, &neither_b, &desktop});
     }
 }
@@ -461,7 +476,7 @@ TEST_F(ExplorerSelectionTest, ReadsTheSelectionOfTheWindowOrTabInFront) {
 // path are left out, nothing selected says so however the view answers, and
 // a long selection comes whole and in its order.
 TEST_F(ExplorerSelectionTest, KeepsTheItemsWithAFileSystemPathInTheirOrder) {
-    FolderWindow folder(L"STATIC", 1, 0);
+    FolderWindow folder(FOLDER_CLASS(), 1, 0);
     std::vector<std::wstring> thousand;
     std::vector<std::u16string> thousand_names;
     for (int i = 0; i < 1000; ++i) {
@@ -497,7 +512,7 @@ TEST_F(ExplorerSelectionTest, KeepsTheItemsWithAFileSystemPathInTheirOrder) {
 // Where Explorer or COM refuses, the system's reason is kept for the
 // message; nothing is guessed.
 TEST_F(ExplorerSelectionTest, SaysWhyWhenExplorerRefuses) {
-    FolderWindow in_front(L"STATIC", 1, 0), behind(L"STATIC", 1, 0);
+    FolderWindow in_front(FOLDER_CLASS(), 1, 0), behind(FOLDER_CLASS(), 1, 0);
     const struct {
         const char* what;
         HRESULT shell_windows, window_answer, view_answer, selection_answer;
@@ -538,7 +553,7 @@ TEST_F(ExplorerSelectionTest, SaysWhyWhenExplorerRefuses) {
 // A browser that does not answer is given up on after the wait, and the
 // reading, which may end any time after, leaves everything as it found it.
 TEST_F(ExplorerSelectionTest, ABrowserThatDoesNotAnswerIsGivenUpOn) {
-    FolderWindow folder(L"STATIC", 1, 0);
+    FolderWindow folder(FOLDER_CLASS(), 1, 0);
     FakeBrowser browser(folder.TAB(0));
     FILL(browser, {LR"(C:\a\x.txt)"});
     browser.HOLD();
@@ -551,10 +566,31 @@ TEST_F(ExplorerSelectionTest, ABrowserThatDoesNotAnswerIsGivenUpOn) {
     EXPECT_TRUE(selection.names.empty());
 
     // Once the browser answers, the reading ends and lets go of it.
+    EXPECT_TRUE(selection.left_running);
     browser.LET_GO();
     for (const ULONGLONG let_go = GetTickCount64(); windows.count.HELD() != 0 && GetTickCount64() - let_go < 10000;) {
         Sleep(10);
     }
+    EXPECT_ALL_RELEASED({&browser});
+}
+
+// Explorer answering slowly but steadily is no Explorer that does not
+// answer: a long selection is read whole however long it takes in all.
+TEST_F(ExplorerSelectionTest, ASlowButAnsweringSelectionIsReadWhole) {
+    FolderWindow folder(FOLDER_CLASS(), 1, 0);
+    FakeBrowser browser(folder.TAB(0));
+    std::vector<std::u16string> names;
+    for (int i = 0; i < 20; ++i) {
+        const std::wstring path = L"C:\\a\\" + std::to_wstring(i) + L".txt";
+        FILL(browser, {path});
+        browser.view.selection.items.back()->delay_ms = 40;
+        names.push_back(U16(path));
+    }
+    windows.browsers = {&browser};
+    // 20 items of 40 ms each: 800 ms in all, never 300 ms without an answer.
+    const SELECTION selection = READ(folder.TOP(), 300);
+    EXPECT_EQ(selection.outcome, SELECTION_OUTCOME::NAMES);
+    EXPECT_EQ(selection.names, names);
     EXPECT_ALL_RELEASED({&browser});
 }
 
