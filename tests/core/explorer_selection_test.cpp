@@ -7,27 +7,23 @@
 namespace kestrune {
 namespace {
 
-TEST(DesktopWindowClass, IsProgmanOrWorkerWInAnyCase) {
+// The window in front tells the desktop (Progman, WorkerW) and Explorer's
+// folder windows (CabinetWClass, ExploreWClass) from every other, in any case.
+TEST(WindowInFront, TellsTheDesktopAndExplorersFolderWindowsByTheirClass) {
     const struct {
         const char16_t* name;
-        bool desktop;
+        bool desktop, explorer;
     } cases[] = {
-        {u"Progman", true},        {u"WorkerW", true}, {u"PROGMAN", true},   {u"workerw", true},
-        {u"CabinetWClass", false}, {u"#32769", false}, {u"Progman2", false}, {u"", false},
-        {u"Shell_TrayWnd", false}, {u"Worker", false},
+        {u"Progman", true, false},        {u"WorkerW", true, false},       {u"PROGMAN", true, false},
+        {u"workerw", true, false},        {u"CabinetWClass", false, true}, {u"cabinetwclass", false, true},
+        {u"ExploreWClass", false, true},  {u"#32769", false, false},       {u"#32770", false, false},
+        {u"Progman2", false, false},      {u"CabinetWClass2", false, false}, {u"", false, false},
+        {u"Shell_TrayWnd", false, false}, {u"Worker", false, false},       {u"OpusApp", false, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IS_DESKTOP_WINDOW_CLASS(c.name), c.desktop) << TO_UTF8(c.name);
-}
-
-TEST(ExplorerWindowClass, IsAFolderWindowOfExplorersInAnyCase) {
-    const struct {
-        const char16_t* name;
-        bool explorer;
-    } cases[] = {
-        {u"CabinetWClass", true}, {u"cabinetwclass", true}, {u"ExploreWClass", true}, {u"Progman", false},
-        {u"#32770", false},       {u"OpusApp", false},      {u"CabinetWClass2", false}, {u"", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(IS_EXPLORER_WINDOW_CLASS(c.name), c.explorer) << TO_UTF8(c.name);
+    for (const auto& c : cases) {
+        EXPECT_EQ(IS_DESKTOP_WINDOW_CLASS(c.name), c.desktop) << TO_UTF8(c.name);
+        EXPECT_EQ(IS_EXPLORER_WINDOW_CLASS(c.name), c.explorer) << TO_UTF8(c.name);
+    }
 }
 
 // Which browser's selection counts, as the reader saw each one: only the
