@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the bench preset (Release) and runs the core micro-benchmarks:
-# PATH_SPLIT with both compositions, SWITCH_PARSE, and a Send To command tail
-# of many names cut and copied, on inputs of 10 to 32,767 code units. Prints
+# PATH_SPLIT with both compositions, SWITCH_PARSE, a Send To command tail of
+# many names cut and copied, and the mail form's links ("HTML Format") of
+# such a tail and of one long path, on inputs of 10 to 32,767 code units. Prints
 # one compact table to stdout: input length, time per call and throughput
 # (and names per second where the input holds names), then the fitted
 # complexity of each. Needs no

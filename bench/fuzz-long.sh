@@ -17,7 +17,7 @@ cd "$KESTRUNE_ROOT"
 
 seconds=${1:-}
 [ -z "$seconds" ] || [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || die "usage: bench/fuzz-long.sh [SECONDS_PER_TARGET]"
-targets=(path_split switch_parse network_form number_text about_layout version_resource)
+targets=(path_split switch_parse network_form html_link number_text about_layout version_resource)
 limit=(-runs=10000000)
 [ -n "$seconds" ] && limit=(-max_total_time="$seconds")
 parallel=$(nproc)

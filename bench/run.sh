@@ -32,6 +32,11 @@ start_up() {
 }
 { read -r e_med e_q1 e_q3 _; read -r f_med f_q1 f_q3 e_ratio; } \
   < <(start_up exit "$rounds" 'KESTRUNE.EXE /fe C:\x\y.txt' 'floor_copy.exe C:\X\Y.TXT')
+# The mail form's copy, which puts each path as a link too, against a floor
+# that puts the same two formats, and against the text alone for reference.
+{ read -r m_med m_q1 m_q3 _; read -r l_med l_q1 l_q3 m_ratio; read -r t_med t_q1 t_q3 t_ratio; } \
+  < <(start_up exit "$rounds" 'KESTRUNE.EXE /fem C:\x\y.txt' 'floor_copy.exe /html <C:\X\Y.TXT>' \
+        'floor_copy.exe <C:\X\Y.TXT>')
 # The normal start against its floor, Kestrune's window with nothing behind
 # it, and against a bare captioned window for reference, in one alternating run.
 { read -r w_med w_q1 w_q3 _; read -r g_med g_q1 g_q3 w_ratio; read -r b_med b_q1 b_q3 b_ratio; } \
@@ -66,6 +71,8 @@ echo
 echo "| Measure | Kestrune | Floor | Ratio or value | Target | Met |"
 echo "|---|---|---|---|---|---|"
 echo "| Copy-and-exit run, \`/fe C:\\x\\y.txt\` (median ms, q1-q3) | $e_med ($e_q1-$e_q3) | $f_med ($f_q1-$f_q3) | $e_ratio | ≤ 1.10 | $(verdict "$e_ratio" 1.10) |"
+echo "| Copy-and-exit run in the mail form, \`/fem C:\\x\\y.txt\`, against a floor that puts the link too (median ms, q1-q3) | $m_med ($m_q1-$m_q3) | $l_med ($l_q1-$l_q3) | $m_ratio | ≤ 1.10 | $(verdict "$m_ratio" 1.10) |"
+echo "| The same against the floor that puts the text alone, for reference | $m_med ($m_q1-$m_q3) | $t_med ($t_q1-$t_q3) | $t_ratio | | |"
 echo "| Normal start until the window is visible (median ms, q1-q3), against the same window with nothing behind it (\`floor_main_window\`) | $w_med ($w_q1-$w_q3) | $g_med ($g_q1-$g_q3) | $w_ratio | ≤ 1.10 | $(verdict "$w_ratio" 1.10) |"
 echo "| The same against a bare captioned window (\`floor_window\`), for reference | $w_med ($w_q1-$w_q3) | $b_med ($b_q1-$b_q3) | $b_ratio | | |"
 echo "| Size of KESTRUNE.EXE (KB) | $((size / 1024)) | | | ≤ 400 | $(verdict $((size / 1024)) 400) |"

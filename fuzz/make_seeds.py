@@ -74,6 +74,21 @@ def network_form():
         write("network_form", name, u16("\0".join(pieces)))
 
 
+def html_link():
+    # The copied text, CR LF between lines; lone surrogates written as they
+    # are, which no Python text can hold.
+    for name, text in [
+        ("mail-two-lines", "<C:\\資料\\見積 2026.xlsx>\r\n<\\\\filesrv\\share\\a#1.txt>"),
+        ("long-names", "<\\\\?\\UNC\\srv\\sh\\100%.txt>\r\n<\\\\?\\C:\\x>\r\n\\\\?\\unc\\srv"),
+        ("not-paths", 'see & <read> "this"\r\n\r\nC:a.txt\r\n\\\\srv\r\n\\\\.\\X:\\a'),
+        ("escapes", "C:\\{a}^b`c[d]\t \"x\"<y>|?#%&'/e.txt\r\n\\\\a:b@c/d\\share"),
+        ("drive-alone", "<C:>\r\nc:\\\r\n\\\\?\\D:\r\n\\\\FILESRV\\SHARE"),
+    ]:
+        write("html_link", name, u16(text))
+    write("html_link", "zero-and-half-pair", u16("<C:\\a") + b"\x00\x00" + u16("b ") + b"\x00\xdc" + u16(">\r\nC:\\") +
+          b"\x40\xd8\x0b\xdc")
+
+
 def number_text():
     for name, text in [
         ("1e39", "1e39"),
@@ -231,6 +246,7 @@ def main():
     path_split()
     switch_parse()
     network_form()
+    html_link()
     number_text()
     about_layout()
     version_resource()

@@ -9,8 +9,8 @@
 
 #include "core/main_form.h"
 #include "core/path_forms.h"
-#include "core/text.h"
 #include "fuzz_support.h"
+#include "path_reference.h"
 
 using namespace kestrune;
 using namespace kestrune::fuzz;
@@ -43,21 +43,6 @@ private:
     std::vector<std::u16string> answers_;
 };
 
-bool STARTS_WITH(std::u16string_view text, std::u16string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool IS_DRIVE_PATH(std::u16string_view path) {
-    return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
-}
-
-// "\\server\share..." with a server and a share named, neither "?" nor ".".
-bool IS_SHARE(std::u16string_view text) {
-    if (!STARTS_WITH(text, u"\\\\")) return false;
-    const std::u16string_view rest = text.substr(2);
-    const std::size_t end = rest.find(u'\\');
-    if (end == 0 || end == std::u16string_view::npos || end + 1 >= rest.size() || rest[end + 1] == u'\\') return false;
-    return rest.substr(0, end) != u"?" && rest.substr(0, end) != u".";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result != name) {
         // Only a drive path changes, and only its drive: what followed the
         // drive follows whatever took its place.
-        const bool long_form = STARTS_WITH(name, u"\\\\?\\");
+        const bool long_form = PLAIN_STARTS_WITH(name, u"\\\\?\\");
         const std::u16string_view path = std::u16string_view(name).substr(long_form ? 4 : 0);
-        KESTRUNE_CHECK(IS_DRIVE_PATH(path), shown());
+        KESTRUNE_CHECK(PLAIN_IS_DRIVE_PATH(path), shown());
         const std::u16string_view rest = path.substr(2);
         KESTRUNE_CHECK(result.size() >= rest.size() && result.compare(result.size() - rest.size(), rest.size(), rest) == 0,
                        shown());
@@ -92,13 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::u16string_view root = std::u16string_view(result).substr(0, result.size() - rest.size());
         KESTRUNE_CHECK(root.empty() || root.back() != u'\\', shown());
         if (long_form) {
-            KESTRUNE_CHECK(STARTS_WITH(root, u"\\\\?\\"), shown());
+            KESTRUNE_CHECK(PLAIN_STARTS_WITH(root, u"\\\\?\\"), shown());
             const std::u16string_view inner = root.substr(4);
-            KESTRUNE_CHECK(IS_DRIVE_PATH(inner) || (STARTS_WITH(inner, u"UNC\\") &&
-                                                    IS_SHARE(u"\\\\" + std::u16string(inner.substr(4)))),
-                           shown());
+            KESTRUNE_CHECK(
+                PLAIN_IS_DRIVE_PATH(inner) || (PLAIN_STARTS_WITH(inner, u"UNC\\") &&
+                                               PLAIN_IS_SHARE_PATH(u"\\\\" + std::u16string(inner.substr(4)))),
+                shown());
         } else {
-            KESTRUNE_CHECK(IS_DRIVE_PATH(root) || IS_SHARE(root), shown());
+            KESTRUNE_CHECK(PLAIN_IS_DRIVE_PATH(root) || PLAIN_IS_SHARE_PATH(root), shown());
         }
     }
 

@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 cd "$KESTRUNE_ROOT"
 
 seconds=${1:-5}
-targets=(path_split switch_parse network_form number_text about_layout version_resource)
+targets=(path_split switch_parse network_form html_link number_text about_layout version_resource)
 
 command -v clang++ >/dev/null || die "clang++ not found (the fuzz preset needs clang and libclang-rt-dev)"
 build_preset fuzz >/dev/null

@@ -1,8 +1,8 @@
-// How the path split, the switch parsing and the cutting of a command tail
-// into names grow with the length of their input, from a short name to the
-// longest path or command line Windows accepts (32,767 code units). All
-// should stay linear: a quadratic step would show in the fitted complexity
-// long before a user noticed it.
+// How the path split, the switch parsing, the cutting of a command tail into
+// names and the links of the mail form grow with the length of their input,
+// from a short name to the longest path or command line Windows accepts
+// (32,767 code units). All should stay linear: a quadratic step would show
+// in the fitted complexity long before a user noticed it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/html_link.h"
 #include "core/main_form.h"
 #include "core/path_parts.h"
 #include "core/switches.h"
@@ -141,11 +142,38 @@ void SeveralNamesManyBlanks(benchmark::State& state) {
     PLAN_AND_COPY(state, tail, length, names);
 }
 
+// The links of a copy in the mail form ("HTML Format"), built from the
+// clipboard's text: one line for each name of a Send To tail, or one path
+// as long as Windows allows.
+void HTML_LINKS(benchmark::State& state, const std::u16string& text, std::size_t length) {
+    for (auto _ : state) {
+        std::string block = HTML_FORMAT_BLOCK(text);
+        benchmark::DoNotOptimize(block.data());
+        benchmark::ClobberMemory();
+    }
+    FINISH(state, length);
+}
+
+void HtmlLinksOfSeveralNames(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    std::size_t names = 0;
+    const std::u16string tail = SEND_TO_TAIL(length, names);
+    HTML_LINKS(state, PLAN_COMMAND_LINE_RUN(tail, {false, true}).clipboard_text, length);
+    state.counters["names"] = static_cast<double>(names);
+}
+
+void HtmlLinkOfOnePath(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    HTML_LINKS(state, MAIL_FORM(REALISTIC_PATH(length)), length);
+}
+
 // 10, 16, 64, ..., 16384 and 32767 itself, the longest path Windows takes.
 BENCHMARK(PathSplitAndCompose)->RangeMultiplier(4)->Range(10, 32767)->Complexity(benchmark::oN);
 BENCHMARK(SwitchParse)->RangeMultiplier(4)->Range(10, 32767)->Complexity(benchmark::oN);
 BENCHMARK(SeveralNames)->RangeMultiplier(4)->Range(64, 32767)->Complexity(benchmark::oN);
 BENCHMARK(SeveralNamesManyBlanks)->RangeMultiplier(4)->Range(64, 32767)->Complexity(benchmark::oN);
+BENCHMARK(HtmlLinksOfSeveralNames)->RangeMultiplier(4)->Range(64, 32767)->Complexity(benchmark::oN);
+BENCHMARK(HtmlLinkOfOnePath)->RangeMultiplier(4)->Range(10, 32767)->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -6,12 +6,6 @@ namespace kestrune {
 
 namespace {
 
-// "X:" alone or "X:\...": a path from a drive's root. "X:dir" is relative to
-// the drive's current folder, which only the process that ran knew.
-bool IS_DRIVE_PATH(std::u16string_view path) {
-    return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
-}
-
 // Index 0 to 25 for A to Z, either case.
 std::size_t LETTER_INDEX(char16_t letter) { return static_cast<std::size_t>(UPPER_CHAR(letter) - u'A'); }
 
@@ -29,22 +23,28 @@ std::u16string_view WITHOUT_TRAILING_SEPARATORS(std::u16string_view path) {
     return path;
 }
 
-// "\\server\share", with whatever folders follow: a server and a share, each
-// named, and nothing that marks a device or a long-path name ("\\?\", "\\.\").
-// Trailing separators are dropped; an empty result means "not such a name".
+// A "\\server\share" name with whatever folders follow, its trailing
+// separators dropped; an empty result means "not such a name".
 std::u16string SHARE_NAME(std::u16string_view answer) {
     answer = WITHOUT_TRAILING_SEPARATORS(answer);
-    if (!STARTS_WITH(answer, u"\\\\")) return {};
-    const std::u16string_view rest = answer.substr(2);
-    const std::size_t server_end = rest.find(u'\\');
-    if (server_end == 0 || server_end == std::u16string_view::npos) return {};
-    const std::u16string_view server = rest.substr(0, server_end);
-    if (server == u"?" || server == u".") return {};
-    if (server_end + 1 >= rest.size() || rest[server_end + 1] == u'\\') return {};
-    return std::u16string(answer);
+    return IS_SHARE_PATH(answer) ? std::u16string(answer) : std::u16string();
 }
 
 }  // namespace
+
+bool IS_DRIVE_PATH(std::u16string_view path) {
+    return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
+}
+
+bool IS_SHARE_PATH(std::u16string_view path) {
+    if (!STARTS_WITH(path, u"\\\\")) return false;
+    const std::u16string_view rest = path.substr(2);
+    const std::size_t server_end = rest.find(u'\\');
+    if (server_end == 0 || server_end == std::u16string_view::npos) return false;
+    const std::u16string_view server = rest.substr(0, server_end);
+    if (server == u"?" || server == u".") return false;
+    return server_end + 1 < rest.size() && rest[server_end + 1] != u'\\';
+}
 
 template <typename Answer>
 Answer RememberedDrives::REMEMBERED(ANSWERS<Answer>& answers, Answer (DriveLookup::*ask)(char16_t), char16_t letter) {

@@ -16,6 +16,15 @@ struct PATH_FORMS {
     bool mail = false;     // "<...>"
 };
 
+// "X:" alone or "X:\...": a path from a drive's root. "X:dir" is relative to
+// the drive's current folder, which only the process that ran knew.
+bool IS_DRIVE_PATH(std::u16string_view path);
+
+// "\\server\share", alone or with whatever follows a "\" after it: a server
+// and a share, each named, and nothing that marks a long-path or a device
+// name ("\\?\", "\\.\").
+bool IS_SHARE_PATH(std::u16string_view path);
+
 // What kind of drive a letter is now, as GetDriveTypeW answers for its root.
 enum class DRIVE_KIND {
     LOCAL,      // fixed, removable, optical, RAM disk, or a kind Windows cannot tell

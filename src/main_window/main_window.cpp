@@ -448,7 +448,7 @@ void MainWindow::TEXT_SET() {
 bool MainWindow::CP() { return COPY_TEXT(TEXT1_TEXT()); }
 
 bool MainWindow::COPY_TEXT(const std::u16string& text) {
-    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(window_, text, clipboard_calls);
+    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(window_, text, clipboard_calls, forms.mail);
     if (!copied) MSG_BOX(OWNER(), CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
     return static_cast<bool>(copied);
 }

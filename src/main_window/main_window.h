@@ -41,7 +41,8 @@ public:
     // Derives the text box, the label and the initial directory from the
     // dialog's file name, the check box and the forms.
     void TEXT_SET();
-    // Puts the text box's text on the clipboard; says so when it cannot.
+    // Puts the text box's text on the clipboard, in the mail form with each
+    // path as a link too; says so when it cannot.
     bool CP();
     // Shows a dropped path in the text box as it is, in the forms chosen.
     virtual void DD_EXEC(const std::u16string& FN);

@@ -23,6 +23,7 @@ std::u16string CREATION_FAILURE_TEXT(DWORD error);
 // A command-line run with E: copy every named file, store the first one's
 // text (what the text box would show) as "INFILE", end. No window is
 // created, and the stored "Top" and "Left" stay as they are.
+// In the mail form the copy carries each path as a link too.
 // `calls` are the clipboard's system calls. Returns 0, or 1 when the copy or
 // the settings failed.
 int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls = {});

@@ -1,10 +1,12 @@
 #include "platform/clipboard.h"
 
+#include "core/html_link.h"
 #include "core/messages.h"
 #include "platform/message_box.h"
 
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace kestrune {
 
@@ -104,10 +106,21 @@ private:
 
 }  // namespace
 
-CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls) {
+CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls, bool links) {
     using OUTCOME = CLIPBOARD_RESULT::OUTCOME;
     OfferedMemory unicode(text.data(), text.size() * sizeof(char16_t), sizeof(char16_t), calls.free_memory);
     if (!unicode) return {OUTCOME::NOT_SET, unicode.ALLOCATION_ERROR()};
+    // Everything is made ready before the clipboard is opened, which other
+    // programs then wait for; what cannot be made ready leaves it as it was.
+    UINT html_format = 0;
+    std::optional<OfferedMemory> html;
+    if (links) {
+        html_format = calls.register_format(HTML_FORMAT_NAME);
+        if (!html_format) return {OUTCOME::NOT_SET, GetLastError()};
+        const std::string block = HTML_FORMAT_BLOCK(text);
+        html.emplace(block.data(), block.size(), 1, calls.free_memory);
+        if (!*html) return {OUTCOME::NOT_SET, html->ALLOCATION_ERROR()};
+    }
     // Programs that read CF_TEXT get it converted from the Unicode text with
     // the code page of CF_LOCALE, which Windows otherwise takes from the
     // keyboard layout active at the copy: a Japanese path copied while an
@@ -123,8 +136,15 @@ CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const 
     if (!owner) owner = own_window.emplace().WINDOW();
     OpenedClipboard clipboard(owner);
     if (!clipboard) return {OUTCOME::BUSY};
-    if (!EmptyClipboard() || !unicode.HAND_OVER(CF_UNICODETEXT, calls.set_data)) {
-        return {OUTCOME::NOT_SET, GetLastError()};
+    if (!EmptyClipboard()) return {OUTCOME::NOT_SET, GetLastError()};
+    // The most descriptive format first, as a program that pastes takes the
+    // first it can read. A text without its links would paste into a rich
+    // editor as the plain text the user chose the mail form to avoid, and
+    // say nothing of it: either both go, or the clipboard is emptied again.
+    if ((html && !html->HAND_OVER(html_format, calls.set_data)) || !unicode.HAND_OVER(CF_UNICODETEXT, calls.set_data)) {
+        const DWORD error = GetLastError();
+        EmptyClipboard();
+        return {OUTCOME::NOT_SET, error};
     }
     // Without CF_LOCALE the text is still there: programs that read Unicode
     // get it whole, the others converted with the code page Windows picks.

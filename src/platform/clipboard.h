@@ -17,24 +17,35 @@ struct CLIPBOARD_RESULT {
 };
 
 // The system calls of a copy that can fail once the clipboard is emptied,
-// and the release of memory the clipboard did not take: the real ones,
-// unless a test puts stand-ins in their place.
+// the registration of the links' format, and the release of memory the
+// clipboard did not take: the real ones, unless a test puts stand-ins in
+// their place.
 struct ClipboardCalls {
     using SetClipboardDataFn = HANDLE(WINAPI*)(UINT format, HANDLE data);
     using GlobalFreeFn = HGLOBAL(WINAPI*)(HGLOBAL memory);
+    using RegisterClipboardFormatFn = UINT(WINAPI*)(LPCWSTR name);
     SetClipboardDataFn set_data = SetClipboardData;
     GlobalFreeFn free_memory = GlobalFree;
+    RegisterClipboardFormatFn register_format = RegisterClipboardFormatW;
 };
+
+// The registered clipboard format that rich editors read HTML from.
+inline constexpr wchar_t HTML_FORMAT_NAME[] = L"HTML Format";
 
 // Replaces the clipboard's whole content with `text` as Unicode text, with
 // the system's default locale as CF_LOCALE: programs that read the ANSI text
 // get it converted with that locale's code page, which is theirs, rather
 // than with the keyboard layout's that was active at the copy.
+// With `links` (the mail form), each path in `text` goes on the clipboard as
+// an HTML link too ("HTML Format", HTML_FORMAT_BLOCK): both formats or none.
 // Another program may hold the clipboard for a moment, so opening is retried
 // for about half a second: BUSY when it stayed closed, and nothing changed.
-// NOT_SET when the text could not be put there; the clipboard may then have
-// been emptied already. `owner` may be null when the program has no window.
-CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls = {});
+// NOT_SET when the text or its links could not be put there: the clipboard
+// is then either as it was (nothing could be prepared) or empty (the system
+// refused one of them), never holding one without the other. `owner` may be
+// null when the program has no window.
+CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls = {},
+                                    bool links = false);
 
 // What the user is told when a copy did not succeed: that the clipboard was
 // busy, or that the copy failed, with the system's reason on a new line.

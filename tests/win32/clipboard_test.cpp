@@ -1,15 +1,18 @@
 // The clipboard layer in this process: the text goes with the system's
 // locale, programs that read ANSI text get it in the system's code page
-// whatever keyboard layout is active, and memory the clipboard does not take
-// is freed.
+// whatever keyboard layout is active, in the mail form each path goes as a
+// link too (both or neither), and memory the clipboard does not take is
+// freed.
 #include "platform/clipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/html_link.h"
 #include "core/messages.h"
 #include "platform/message_box.h"
 #include "win32_support.h"
@@ -116,29 +119,74 @@ TEST(ClipboardText, GoesWithTheSystemLocaleUnderAnEnglishKeyboardLayout) {
     EXPECT_EQ(GetKeyboardLayout(0), before);
 }
 
-// SetClipboardData refusing after the clipboard was emptied: the text is the
-// copy, the locale only helps the programs that read ANSI text.
+UINT HTML_FORMAT() { return RegisterClipboardFormatW(HTML_FORMAT_NAME); }
+
+UINT WINAPI REFUSED_REGISTRATION(LPCWSTR) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+}
+
+// In the mail form each path goes as a link too, the most descriptive
+// format first; without it the copy holds no links, not even those of the
+// copy before.
+TEST(ClipboardLinks, GoWithTheTextInTheMailFormOnly) {
+    const std::u16string text = u"<C:\\\u8CC7\u6599\\\u5831\u544A\u66F8 2026.TXT>\r\n<\\\\FILESRV\\SHARE\\A#1.TXT>";
+    const struct {
+        const char* what;
+        bool links;
+        std::vector<UINT> formats;
+    } copies[] = {
+        {"the mail form", true, {HTML_FORMAT(), CF_UNICODETEXT, CF_LOCALE}},
+        {"no mail form", false, {CF_UNICODETEXT, CF_LOCALE}},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.what);
+        EXPECT_TRUE(PUT_CLIPBOARD_TEXT(nullptr, text, ClipboardStandIns::CALLS({}), copy.links));
+        std::vector<UINT> formats;
+        for (const auto& taken : ClipboardStandIns::taken) formats.push_back(taken.first);
+        EXPECT_EQ(formats, copy.formats);
+        EXPECT_TRUE(ClipboardStandIns::MEMORY_ACCOUNTED_FOR());
+        EXPECT_EQ(READ_CLIPBOARD().unicode, reinterpret_cast<const wchar_t*>(text.c_str()));
+        // The block whole, with the zero that ends it.
+        const std::optional<std::string> html = test::CLIPBOARD_BYTES(HTML_FORMAT());
+        EXPECT_EQ(html, copy.links ? std::optional(HTML_FORMAT_BLOCK(text)) : std::nullopt);
+    }
+}
+
+// A refusal once the clipboard was emptied: the text is the copy, and in the
+// mail form so are its links; the locale only helps the programs that read
+// ANSI text. A format that cannot be registered leaves the clipboard as it was.
 TEST(ClipboardText, WhatARefusedFormatMeansAndItsMemoryFreed) {
     const struct {
         const char* what;
         std::vector<UINT> refuse;
+        bool links;
+        bool registered;
         bool copied;
         const wchar_t* unicode;  // what the clipboard holds then
     } cases[] = {
-        {"the text refused", {CF_UNICODETEXT}, false, L""},
-        {"the locale refused", {CF_LOCALE}, true, L"C:\\X.TXT"},
+        {"the text refused", {CF_UNICODETEXT}, false, true, false, L""},
+        {"the locale refused", {CF_LOCALE}, false, true, true, L"C:\\X.TXT"},
+        {"the locale refused in the mail form", {CF_LOCALE}, true, true, true, L"C:\\X.TXT"},
+        {"the links refused", {HTML_FORMAT()}, true, true, false, L""},
+        {"the text refused after its links were taken", {CF_UNICODETEXT}, true, true, false, L""},
+        {"the links' format not registered", {}, true, false, false, L"OLD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::SET_CLIPBOARD_TEXT(L"OLD");
-        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_TEXT(nullptr, u"C:\\X.TXT", ClipboardStandIns::CALLS(c.refuse));
+        ClipboardCalls calls = ClipboardStandIns::CALLS(c.refuse);
+        if (!c.registered) calls.register_format = REFUSED_REGISTRATION;
+        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_TEXT(nullptr, u"C:\\X.TXT", calls, c.links);
         EXPECT_EQ(static_cast<bool>(result), c.copied);
         EXPECT_TRUE(ClipboardStandIns::MEMORY_ACCOUNTED_FOR());
         EXPECT_EQ(READ_CLIPBOARD().unicode, c.unicode);
+        // Never the text without its links.
+        EXPECT_EQ(IsClipboardFormatAvailable(HTML_FORMAT()) != FALSE, c.links && c.copied);
         if (c.copied) continue;
         EXPECT_EQ(result.outcome, CLIPBOARD_RESULT::OUTCOME::NOT_SET);
         EXPECT_EQ(result.error, static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
-        // Not the busy message: the clipboard was opened, and is empty now.
+        // Not the busy message: the system's reason.
         EXPECT_EQ(CLIPBOARD_FAILURE_TEXT(result),
                   messages::CLIPBOARD_NOT_SET + (u"\r\n" + SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
     }

@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/main_form.h"
 #include "core/messages.h"
@@ -209,6 +210,26 @@ TEST_F(MainWindowTest, CopyMenuCommandCopies) {
     SetWindowTextW(mf->Text1(), L"Z:\\menu.txt");
     SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
     EXPECT_EQ(CLIPBOARD_TEXT(), L"Z:\\menu.txt");
+}
+
+// ｺﾋﾟｰ follows the mail form as the window holds it (the stored choice, the
+// switch, or the system menu's item): each path goes as a link too.
+TEST_F(MainWindowTest, CopyCarriesEachPathAsALinkInTheMailFormOnly) {
+    SHOW();
+    SetWindowTextW(mf->Text1(), L"<Z:\\a b.txt>");
+    for (const bool mail : {true, false}) {
+        SCOPED_TRACE(mail ? "the mail form" : "no mail form");
+        mf->forms.mail = mail;
+        test::SET_CLIPBOARD_TEXT(L"OLD");
+        SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
+        EXPECT_EQ(CLIPBOARD_TEXT(), L"<Z:\\a b.txt>");
+        const auto lines = test::CLIPBOARD_HTML_LINES();
+        if (mail) {
+            EXPECT_EQ(lines, (std::vector<test::HTML_LINE>{{true, "file:///Z:/a%20b.txt", "Z:\\a b.txt"}}));
+        } else {
+            EXPECT_FALSE(lines);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, CopyToABusyClipboardSaysSoAndCopiesNothing) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/messages.h"
 #include "platform/full_names.h"
@@ -41,6 +43,30 @@ TEST(CopyAndEnd, CopiesAndStoresTheTextAloneLeavingThePositionAsItWas) {
         after[u"INFILE"] = u"A:";
         after[u"FILENAME"] = uR"(A:\COMMAND.COM)";
         EXPECT_EQ(settings.values, after);
+    }
+}
+
+// The mail form, stored (as a Send To shortcut's "/fe" finds it) or asked
+// for by the switch, puts each copied path on the clipboard as a link too.
+TEST(CopyAndEnd, CarriesEachPathAsALinkInTheMailForm) {
+    const std::vector<test::HTML_LINE> links = {{true, "file:///C:/X/A%20B.TXT", "C:\\X\\A B.TXT"},
+                                                {true, "file://SRV/SH/C.TXT", "\\\\SRV\\SH\\C.TXT"}};
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        PATH_FORMS stored;
+        std::optional<std::vector<test::HTML_LINE>> lines;
+    } runs[] = {
+        {"M", uR"(/fem "c:\x\a b.txt" \\srv\sh\c.txt)", {}, links},
+        {"the mail form stored", uR"(/fe "c:\x\a b.txt" \\srv\sh\c.txt)", {false, true}, links},
+        {"neither", uR"(/fe "c:\x\a b.txt" \\srv\sh\c.txt)", {}, std::nullopt},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        MemorySettings settings;
+        test::SET_CLIPBOARD_TEXT(L"OLD");
+        EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(run.tail, run.stored), settings), 0);
+        EXPECT_EQ(test::CLIPBOARD_HTML_LINES(), run.lines);
     }
 }
 

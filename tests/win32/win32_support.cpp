@@ -1,6 +1,7 @@
 #include "win32_support.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace kestrune::test {
 
@@ -176,6 +177,43 @@ bool SET_CLIPBOARD_TEXT(const std::wstring& text) {
     }
     CloseClipboard();
     return done;
+}
+
+std::optional<std::string> CLIPBOARD_BYTES(UINT format) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (!OpenClipboard(nullptr)) {
+            Sleep(20);
+            continue;
+        }
+        std::optional<std::string> bytes;
+        if (HANDLE data = GetClipboardData(format)) {
+            if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
+                const std::string_view memory(chars, GlobalSize(data));
+                if (const std::size_t end = memory.find('\0'); end != std::string_view::npos) {
+                    bytes = std::string(memory.substr(0, end));
+                }
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return bytes;
+    }
+    ADD_FAILURE() << "the clipboard stayed busy";
+    return std::nullopt;
+}
+
+std::optional<std::vector<HTML_LINE>> CLIPBOARD_HTML_LINES() {
+    const std::optional<std::string> bytes = CLIPBOARD_BYTES(RegisterClipboardFormatW(HTML_FORMAT_NAME));
+    if (!bytes) return std::nullopt;
+    HTML_BLOCK block;
+    const std::string error = READ_HTML_BLOCK(*bytes, block);
+    if (!error.empty()) {
+        ADD_FAILURE() << error << "\n" << *bytes;
+        return std::vector<HTML_LINE>{};
+    }
+    const std::optional<std::vector<HTML_LINE>> lines = FRAGMENT_LINES(block.fragment);
+    if (!lines) ADD_FAILURE() << "a fragment of another shape: " << block.fragment;
+    return lines ? *lines : std::vector<HTML_LINE>{};
 }
 
 namespace {

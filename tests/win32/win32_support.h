@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "html_block_reader.h"
 #include "platform/clipboard.h"
 #include "platform/settings_store.h"
 #include "visible_window.h"
@@ -87,6 +89,16 @@ INK_BOX INK_OF(HWND control, COLORREF background);
 std::wstring WINDOW_TEXT(HWND window);
 std::wstring CLIPBOARD_TEXT();
 bool SET_CLIPBOARD_TEXT(const std::wstring& text);
+
+// The clipboard's `format` as bytes up to its terminating zero, as a reader
+// of "HTML Format" takes them; nothing when the format is not there or its
+// memory holds no zero.
+std::optional<std::string> CLIPBOARD_BYTES(UINT format);
+
+// The lines of the clipboard's "HTML Format" as a program that pastes reads
+// them (html_block_reader.h); nothing when the clipboard holds no such
+// format. A block that cannot be read fails the test and reads as no lines.
+std::optional<std::vector<HTML_LINE>> CLIPBOARD_HTML_LINES();
 
 // Stand-ins for the clipboard's system calls, for one test at a time.
 // SetClipboardData refuses the formats given to CALLS, after the clipboard

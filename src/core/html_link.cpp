@@ -1,0 +1,181 @@
+#include "html_link.h"
+
+#include "path_forms.h"
+#include "text.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
+
+bool IS_HIGH_SURROGATE(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IS_LOW_SURROGATE(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+bool HAS_HALF_A_PAIR(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1])) {
+            ++i;
+        } else if (IS_HIGH_SURROGATE(text[i]) || IS_LOW_SURROGATE(text[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What RFC 3986 lets stand in a URI's host name (unreserved characters and
+// sub-delimiters) and, in a path, ":" and "@" besides. "/" stays in a path,
+// where Windows reads it as "\".
+bool URI_KEEPS(char16_t c, bool in_host) {
+    if (c >= 0x80) return true;
+    if (IS_ASCII_LETTER(c) || (c >= u'0' && c <= u'9')) return true;
+    if (std::u16string_view(u"-._~!$&'()*+,;=").find(c) != std::u16string_view::npos) return true;
+    return !in_host && (c == u':' || c == u'@' || c == u'/');
+}
+
+void APPEND_ESCAPED(std::u16string& uri, std::u16string_view part, bool in_host) {
+    for (const char16_t c : part) {
+        if (!in_host && c == u'\\') {
+            uri += u'/';
+        } else if (URI_KEEPS(c, in_host)) {
+            uri += c;
+        } else {
+            uri += u'%';
+            uri += u"0123456789ABCDEF"[(c >> 4) & 0xF];
+            uri += u"0123456789ABCDEF"[c & 0xF];
+        }
+    }
+}
+
+void APPEND_UTF8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// `text` HTML-escaped, as UTF-8, for an element's text or a quoted attribute.
+void APPEND_HTML(std::string& out, std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        const char* entity = c == u'&'   ? "&amp;"
+                             : c == u'<' ? "&lt;"
+                             : c == u'>' ? "&gt;"
+                             : c == u'"' ? "&quot;"
+                                         : nullptr;
+        if (entity) {
+            out += entity;
+            continue;
+        }
+        if (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (c == 0 || IS_HIGH_SURROGATE(text[i]) || IS_LOW_SURROGATE(text[i])) {
+            c = 0xFFFD;
+        }
+        APPEND_UTF8(out, c);
+    }
+}
+
+// One line of the copy: a link when it names a file, else its text.
+// The link's text is the path without the mail form's "<" ">": in a rich
+// editor the link is one piece already, and the brackets, which only keep a
+// plain-text mail's automatic link from ending early, would stand around it
+// as noise. The plain text keeps them.
+void APPEND_LINE(std::string& out, std::u16string_view line) {
+    const std::u16string_view path = WITHOUT_MAIL_FORM(line);
+    const std::u16string uri = FILE_URI(path);
+    if (uri.empty()) {
+        APPEND_HTML(out, line);
+        return;
+    }
+    out += "<a href=\"";
+    APPEND_HTML(out, uri);
+    out += "\">";
+    APPEND_HTML(out, path);
+    out += "</a>";
+}
+
+// `value` in exactly ten decimal digits: more than any block a program can
+// hold in memory needs, and the same header length for every block.
+std::string OFFSET_DIGITS(std::size_t value) {
+    std::string digits(10, '0');
+    for (std::size_t i = digits.size(); i-- > 0; value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+    return digits;
+}
+
+std::string HEADER(std::size_t start_html, std::size_t end_html, std::size_t start_fragment, std::size_t end_fragment) {
+    return "Version:0.9\r\nStartHTML:" + OFFSET_DIGITS(start_html) + "\r\nEndHTML:" + OFFSET_DIGITS(end_html) +
+           "\r\nStartFragment:" + OFFSET_DIGITS(start_fragment) + "\r\nEndFragment:" + OFFSET_DIGITS(end_fragment) +
+           "\r\n";
+}
+
+}  // namespace
+
+std::u16string FILE_URI(std::u16string_view path) {
+    if (HAS_HALF_A_PAIR(path)) return {};
+    std::u16string unc;  // a "\\?\UNC\server\share..." name as "\\server\share..."
+    if (path.starts_with(LONG_PREFIX)) {
+        path.remove_prefix(LONG_PREFIX.size());
+        // The object manager's names are case-blind: "unc\" is "UNC\".
+        if (UPPER_TEXT(path.substr(0, 4)) == u"UNC\\") {
+            unc = u"\\\\" + std::u16string(path.substr(4));
+            path = unc;
+            if (!IS_SHARE_PATH(path)) return {};
+        } else if (!IS_DRIVE_PATH(path)) {
+            return {};
+        }
+    }
+    std::u16string uri;
+    uri.reserve(path.size() + 16);
+    if (IS_DRIVE_PATH(path)) {
+        uri = u"file:///";
+        APPEND_ESCAPED(uri, path, false);
+        // "file:///C:" would be the drive's current folder to some readers.
+        if (path.size() == 2) uri += u'/';
+        return uri;
+    }
+    if (!IS_SHARE_PATH(path)) return {};
+    const std::size_t server_end = path.find(u'\\', 2);
+    uri = u"file://";
+    APPEND_ESCAPED(uri, path.substr(2, server_end - 2), true);
+    APPEND_ESCAPED(uri, path.substr(server_end), false);
+    return uri;
+}
+
+std::string HTML_FORMAT_BLOCK(std::u16string_view text) {
+    // The offsets are not known until the document is written, but their
+    // width is: the header is written twice, the second time over the first.
+    std::string block = HEADER(0, 0, 0, 0);
+    const std::size_t header_size = block.size();
+    block.reserve(header_size + 80 + 3 * text.size());
+    const std::size_t start_html = block.size();
+    block += "<html><body>\r\n<!--StartFragment-->";
+    const std::size_t start_fragment = block.size();
+    // One element around the lines, as a fragment should be.
+    block += "<span>";
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find(u"\r\n", from);
+        APPEND_LINE(block, text.substr(from, end == std::u16string_view::npos ? end : end - from));
+        if (end == std::u16string_view::npos) break;
+        block += "<br>";
+        from = end + 2;
+    }
+    block += "</span>";
+    const std::size_t end_fragment = block.size();
+    block += "<!--EndFragment-->\r\n</body></html>";
+    block.replace(0, header_size, HEADER(start_html, block.size(), start_fragment, end_fragment));
+    return block;
+}
+
+}  // namespace kestrune
