@@ -51,11 +51,15 @@ std::string AS_HTML_TEXT(std::u16string_view text) {
 
 // The path a link to `body` must name, "\\?\" and "\\?\UNC\" taken away,
 // "/" read as "\" and a drive alone as its root; nothing when `body` is no
-// full path a link can carry.
+// full path a link can carry, or one a link could not name faithfully:
+// longer than MAX_PATH allows, a "\\?\" name with a part Windows folds
+// without the prefix, a server "localhost" or one with "@" or characters
+// beyond ASCII in its name.
 std::optional<std::u16string> LINKED_PATH(std::u16string_view body) {
     if (!PAIRED(body)) return std::nullopt;
     std::u16string path(body);
-    if (PLAIN_STARTS_WITH(body, u"\\\\?\\")) {
+    const bool long_form = PLAIN_STARTS_WITH(body, u"\\\\?\\");
+    if (long_form) {
         const std::u16string_view rest = body.substr(4);
         std::u16string kind(rest.substr(0, 4));
         for (char16_t& c : kind) {
@@ -70,6 +74,25 @@ std::optional<std::u16string> LINKED_PATH(std::u16string_view body) {
         }
     } else if (!PLAIN_IS_DRIVE_PATH(path) && !PLAIN_IS_SHARE_PATH(path)) {
         return std::nullopt;
+    }
+    if (path.size() >= 260) return std::nullopt;
+    if (long_form) {
+        std::u16string_view rest = std::u16string_view(path).substr(2);
+        for (;;) {
+            const std::size_t end = rest.find(u'\\');
+            const std::u16string_view part = rest.substr(0, end);
+            if (part == u"." || part == u".." || part.ends_with(u'.') || part.ends_with(u' ')) return std::nullopt;
+            if (end == std::u16string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+    if (path[0] == u'\\') {
+        std::u16string server = path.substr(2, path.find(u'\\', 2) - 2);
+        for (char16_t& c : server) {
+            if (c >= 0x80 || c == u'@') return std::nullopt;
+            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+        if (server == u"LOCALHOST") return std::nullopt;
     }
     if (path.size() == 2) path += u'\\';
     // A server's name is a host name to the URI, where "/" cannot stand for "\\".
@@ -112,8 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KESTRUNE_CHECK(line.text == AS_HTML_TEXT(expected[i]), line_shown());
             continue;
         }
-        // The link's text is the path without the mail form's brackets.
+        // The link's text is the path; the mail form's brackets stand around the link.
         KESTRUNE_CHECK(line.text == AS_HTML_TEXT(body), line_shown());
+        KESTRUNE_CHECK(line.bracketed == (body.size() != expected[i].size()), line_shown());
         KESTRUNE_CHECK(test::PATH_OF_FILE_URI(line.href) == TO_UTF8(*path), line_shown() + "\nhref: " + line.href);
     }
     return 0;

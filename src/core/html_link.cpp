@@ -88,10 +88,11 @@ void APPEND_HTML(std::string& out, std::u16string_view text) {
 }
 
 // One line of the copy: a link when it names a file, else its text.
-// The link's text is the path without the mail form's "<" ">": in a rich
-// editor the link is one piece already, and the brackets, which only keep a
-// plain-text mail's automatic link from ending early, would stand around it
-// as noise. The plain text keeps them.
+// The link's text is the path; the mail form's "<" ">" stand around the
+// link as text. Browser-based editors (Outlook on the web, Teams, webmail)
+// paste this HTML too, and many drop a "file:" link: the brackets then keep
+// the path one piece for the reader's own automatic link, as in plain-text
+// mail.
 void APPEND_LINE(std::string& out, std::u16string_view line) {
     const std::u16string_view path = WITHOUT_MAIL_FORM(line);
     const std::u16string uri = FILE_URI(path);
@@ -99,11 +100,14 @@ void APPEND_LINE(std::string& out, std::u16string_view line) {
         APPEND_HTML(out, line);
         return;
     }
+    const bool bracketed = path.size() != line.size();
+    if (bracketed) out += "&lt;";
     out += "<a href=\"";
     APPEND_HTML(out, uri);
     out += "\">";
     APPEND_HTML(out, path);
     out += "</a>";
+    if (bracketed) out += "&gt;";
 }
 
 // `value` in exactly ten decimal digits: more than any block a program can
@@ -118,6 +122,34 @@ std::string HEADER(std::size_t start_html, std::size_t end_html, std::size_t sta
     return "Version:0.9\r\nStartHTML:" + OFFSET_DIGITS(start_html) + "\r\nEndHTML:" + OFFSET_DIGITS(end_html) +
            "\r\nStartFragment:" + OFFSET_DIGITS(start_fragment) + "\r\nEndFragment:" + OFFSET_DIGITS(end_fragment) +
            "\r\n";
+}
+
+// MAX_PATH: Windows reads a file URI into a buffer of this many characters.
+constexpr std::size_t LONGEST_LINKED_PATH = 259;
+
+// A part of a path that Windows reads otherwise without "\\?\": "." and ".."
+// are folded away, and a dot or a blank at a part's end is dropped.
+bool HAS_A_PART_WINDOWS_FOLDS(std::u16string_view path) {
+    for (std::size_t from = 0; from <= path.size();) {
+        std::size_t end = path.find(u'\\', from);
+        if (end == std::u16string_view::npos) end = path.size();
+        const std::u16string_view part = path.substr(from, end - from);
+        if (part == u"." || part == u".." || (!part.empty() && (part.back() == u'.' || part.back() == u' '))) {
+            return true;
+        }
+        from = end + 1;
+    }
+    return false;
+}
+
+// A server a link names faithfully: not this PC by name, and nothing a
+// reader of URIs refuses in a host name or converts to another name.
+bool IS_LINKABLE_SERVER(std::u16string_view server) {
+    if (UPPER_TEXT(server) == u"LOCALHOST") return false;
+    for (const char16_t c : server) {
+        if (c >= 0x80 || c == u'@') return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -135,7 +167,9 @@ std::u16string FILE_URI(std::u16string_view path) {
         } else if (!IS_DRIVE_PATH(path)) {
             return {};
         }
+        if (HAS_A_PART_WINDOWS_FOLDS(path.substr(2))) return {};
     }
+    if (path.size() > LONGEST_LINKED_PATH) return {};
     std::u16string uri;
     uri.reserve(path.size() + 16);
     if (IS_DRIVE_PATH(path)) {
@@ -147,6 +181,7 @@ std::u16string FILE_URI(std::u16string_view path) {
     }
     if (!IS_SHARE_PATH(path)) return {};
     const std::size_t server_end = path.find(u'\\', 2);
+    if (!IS_LINKABLE_SERVER(path.substr(2, server_end - 2))) return {};
     uri = u"file://";
     APPEND_ESCAPED(uri, path.substr(2, server_end - 2), true);
     APPEND_ESCAPED(uri, path.substr(server_end), false);

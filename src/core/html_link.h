@@ -21,7 +21,14 @@ namespace kestrune {
 // another file on a Japanese PC.
 // Empty when `path` is no full path: not a drive path ("X:" or "X:\..."), a
 // "\\server\share" path or a "\\?\" name of either, or a path holding half a
-// surrogate pair, which UTF-8 cannot carry.
+// surrogate pair, which UTF-8 cannot carry. Empty too where a link could
+// open another file or none: a path of MAX_PATH characters or more, which
+// Windows' reading of a file URI does not take; a "\\?\" name with a part
+// that Windows reads differently without the prefix (".", "..", or one
+// ending in a dot or a blank); a server named "localhost", which a URI
+// reads as this PC; a server whose name holds "@" (WebDAV's "srv@SSL") or
+// characters beyond ASCII, which readers of URIs refuse or turn into
+// another name.
 //
 // The URI is built here rather than by UrlCreateFromPathW: that function
 // refuses "\\?\" names, takes no path longer than INTERNET_MAX_URL_LENGTH
@@ -35,8 +42,8 @@ std::u16string FILE_URI(std::u16string_view path);
 // header's length is known before the offsets are), then a whole
 // <html><body> document whose fragment holds one line for each CR LF line of
 // `text`, joined by <br>. A line that is a full path, alone or in the mail
-// form's "<" ">", becomes a link to its FILE_URI; any other line stands as
-// text. Text is HTML-escaped ("&", "<", ">", '"'); a U+0000 or half a
+// form's "<" ">", becomes a link to its FILE_URI, the brackets, when it has
+// them, standing as text around the link; any other line stands as text. Text is HTML-escaped ("&", "<", ">", '"'); a U+0000 or half a
 // surrogate pair becomes U+FFFD, so that no reader ends the block early.
 // Built in one pass: a text as long as a command line is no slower per
 // character than a short one.

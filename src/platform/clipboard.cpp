@@ -137,10 +137,11 @@ CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const 
     OpenedClipboard clipboard(owner);
     if (!clipboard) return {OUTCOME::BUSY};
     if (!EmptyClipboard()) return {OUTCOME::NOT_SET, GetLastError()};
-    // The most descriptive format first, as a program that pastes takes the
-    // first it can read. A text without its links would paste into a rich
-    // editor as the plain text the user chose the mail form to avoid, and
-    // say nothing of it: either both go, or the clipboard is emptied again.
+    // The most descriptive format first, as Microsoft asks, since a program
+    // that pastes may take the first it can read. A text without its links
+    // would paste into a rich editor as the plain text the user chose the
+    // mail form to avoid, and say nothing of it: either both go, or the
+    // clipboard is emptied again.
     if ((html && !html->HAND_OVER(html_format, calls.set_data)) || !unicode.HAND_OVER(CF_UNICODETEXT, calls.set_data)) {
         const DWORD error = GetLastError();
         EmptyClipboard();

@@ -186,12 +186,14 @@ struct HTML_LINE {
     bool link = false;
     std::string href;  // a link's target
     std::string text;  // a link's text, or the line's
+    bool bracketed = false;  // a link with "<" and ">" as text around it
     bool operator==(const HTML_LINE&) const = default;
 };
 
 // The lines of a fragment of this program's shape: "<span>", lines joined
-// by "<br>", "</span>"; each line either <a href="...">...</a> or text
-// without markup. Nothing when the fragment is not of that shape.
+// by "<br>", "</span>"; each line either <a href="...">...</a>, perhaps
+// between "&lt;" and "&gt;", or text without markup. Nothing when the
+// fragment is not of that shape.
 inline std::optional<std::vector<HTML_LINE>> FRAGMENT_LINES(std::string_view fragment) {
     using namespace reader_detail;
     constexpr std::string_view OPEN = "<span>", CLOSE = "</span>", BREAK = "<br>";
@@ -203,6 +205,12 @@ inline std::optional<std::vector<HTML_LINE>> FRAGMENT_LINES(std::string_view fra
         const std::size_t end = fragment.find(BREAK, from);
         std::string_view piece = fragment.substr(from, end == std::string_view::npos ? end : end - from);
         HTML_LINE line;
+        constexpr std::string_view BRACKET_OPEN = "&lt;", BRACKET_CLOSE = "&gt;";
+        if (piece.starts_with(BRACKET_OPEN) && piece.substr(BRACKET_OPEN.size()).starts_with(LINK_OPEN) &&
+            piece.ends_with(std::string(LINK_CLOSE) + std::string(BRACKET_CLOSE))) {
+            line.bracketed = true;
+            piece = piece.substr(BRACKET_OPEN.size(), piece.size() - BRACKET_OPEN.size() - BRACKET_CLOSE.size());
+        }
         if (piece.starts_with(LINK_OPEN)) {
             const std::size_t middle = piece.find(LINK_MIDDLE);
             if (middle == std::string_view::npos || !piece.ends_with(LINK_CLOSE)) return std::nullopt;

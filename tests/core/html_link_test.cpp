@@ -16,8 +16,8 @@ using test::HTML_LINE;
 
 struct UriCase {
     const char* what;
-    const char16_t* path;
-    const char16_t* uri;  // empty: no link
+    std::u16string path;
+    std::u16string uri;  // empty: no link
 };
 
 void PrintTo(const UriCase& c, std::ostream* os) { *os << c.what; }
@@ -50,8 +50,21 @@ INSTANTIATE_TEST_SUITE_P(Paths, FileUri, ::testing::Values(
     UriCase{"a drive alone is its root", u"C:", u"file:///C:/"},
     UriCase{"a drive's root", uR"(c:\)", u"file:///c:/"},
     UriCase{"a long path's drive alone", uR"(\\?\D:)", u"file:///D:/"},
-    UriCase{"a server name cannot hold : or @", uR"(\\a:b@c\share)", u"file://a%3Ab%40c/share"},
+    UriCase{"a server name cannot hold :", uR"(\\a:b\share)", u"file://a%3Ab/share"},
+    UriCase{"a long path's dots where Windows keeps them", uR"(\\?\C:\.config\a.b\x)", u"file:///C:/.config/a.b/x"},
+    UriCase{"as long as Windows reads a file URI", u"C:\\" + std::u16string(256, u'x'),
+            u"file:///C:/" + std::u16string(256, u'x')},
     UriCase{"/ is a separator to Windows", uR"(C:\a/b)", u"file:///C:/a/b"}));
+
+// Where a link could open another file or none, there is none.
+INSTANTIATE_TEST_SUITE_P(LinksThatWouldMislead, FileUri, ::testing::Values(
+    UriCase{"a long path's name ending in a dot and a blank", u"\\\\?\\C:\\dir\\name. ", u""},
+    UriCase{"a long path's ..", uR"(\\?\C:\dir\..\x.txt)", u""},
+    UriCase{"a long path's .", uR"(\\?\UNC\srv\sh\.\x.txt)", u""},
+    UriCase{"longer than Windows reads a file URI", u"C:\\" + std::u16string(257, u'x'), u""},
+    UriCase{"localhost, which a URI reads as this PC", uR"(\\LocalHost\share\x.txt)", u""},
+    UriCase{"a server name beyond ASCII", uR"(\\ファイル鯖\share\x.txt)", u""},
+    UriCase{"WebDAV's server name", uR"(\\srv@SSL@443\DavWWWRoot\x.txt)", u""}));
 
 INSTANTIATE_TEST_SUITE_P(NotFullPaths, FileUri, ::testing::Values(
     UriCase{"relative", uR"(dir\a.txt)", u""},
@@ -97,24 +110,24 @@ TEST_P(HtmlFormatBlock, HoldsALinkForEachPathAndTheOtherLinesAsText) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, HtmlFormatBlock, ::testing::Values(
     BlockCase{"a path in the mail form", uR"(<C:\dir\a b.txt>)",
-              {{true, "file:///C:/dir/a%20b.txt", R"(C:\dir\a b.txt)"}}},
+              {{true, "file:///C:/dir/a%20b.txt", R"(C:\dir\a b.txt)", true}}},
     BlockCase{"Japanese names", uR"(<\\FILESRV\SHARE\営業\見積 2026.XLSX>)",
-              {{true, "file://FILESRV/SHARE/営業/見積%202026.XLSX", R"(\\FILESRV\SHARE\営業\見積 2026.XLSX)"}}},
+              {{true, "file://FILESRV/SHARE/営業/見積%202026.XLSX", R"(\\FILESRV\SHARE\営業\見積 2026.XLSX)", true}}},
     BlockCase{"escaped in the target and in the text", uR"(<C:\Tom & Jerry's #1 "x".txt>)",
-              {{true, "file:///C:/Tom%20&%20Jerry's%20%231%20%22x%22.txt", R"(C:\Tom & Jerry's #1 "x".txt)"}}},
+              {{true, "file:///C:/Tom%20&%20Jerry's%20%231%20%22x%22.txt", R"(C:\Tom & Jerry's #1 "x".txt)", true}}},
     BlockCase{"a long path keeps its prefix in the text", uR"(<\\?\UNC\srv\sh\100%.txt>)",
-              {{true, "file://srv/sh/100%25.txt", R"(\\?\UNC\srv\sh\100%.txt)"}}},
+              {{true, "file://srv/sh/100%25.txt", R"(\\?\UNC\srv\sh\100%.txt)", true}}},
     BlockCase{"a share's root and a folder", u"<\\\\srv\\share>\r\n<C:\\Users\\Public>",
-              {{true, "file://srv/share", R"(\\srv\share)"}, {true, "file:///C:/Users/Public", R"(C:\Users\Public)"}}},
+              {{true, "file://srv/share", R"(\\srv\share)", true}, {true, "file:///C:/Users/Public", R"(C:\Users\Public)", true}}},
     BlockCase{"a path typed without the brackets", uR"(C:\x.txt)", {{true, "file:///C:/x.txt", R"(C:\x.txt)"}}},
     BlockCase{"lines that are not paths stand as they are",
               u"<C:\\a.txt>\r\n<see & <read> \"this\">\r\n\r\nC:a.txt",
-              {{true, "file:///C:/a.txt", R"(C:\a.txt)"},
+              {{true, "file:///C:/a.txt", R"(C:\a.txt)", true},
                {false, "", R"(<see & <read> "this">)"},
                {false, "", ""},
                {false, "", "C:a.txt"}}},
     BlockCase{"a lone line feed is no line break", u"<C:\\a\nC:\\b>",
-              {{true, "file:///C:/a%0AC:/b", "C:\\a\nC:\\b"}}},
+              {{true, "file:///C:/a%0AC:/b", "C:\\a\nC:\\b", true}}},
     BlockCase{"what no reader could take", std::u16string(u"C:\\a\0b.txt \xDC00", 12),
               {{false, "", "C:\\a\xEF\xBF\xBD" "b.txt \xEF\xBF\xBD"}}},
     BlockCase{"nothing copied", u"", {{false, "", ""}}}));
@@ -125,16 +138,18 @@ TEST(HtmlFormatBlock, IsLaidOutAsTheClipboardFormatDescribes) {
     EXPECT_EQ(HTML_FORMAT_BLOCK(uR"(<C:\a b.txt>)"),
               "Version:0.9\r\n"
               "StartHTML:0000000105\r\n"
-              "EndHTML:0000000231\r\n"
+              "EndHTML:0000000239\r\n"
               "StartFragment:0000000139\r\n"
-              "EndFragment:0000000197\r\n"
+              "EndFragment:0000000205\r\n"
               "<html><body>\r\n"
-              "<!--StartFragment--><span><a href=\"file:///C:/a%20b.txt\">C:\\a b.txt</a></span><!--EndFragment-->\r\n"
+              "<!--StartFragment--><span>&lt;<a href=\"file:///C:/a%20b.txt\">C:\\a b.txt</a>&gt;</span>"
+              "<!--EndFragment-->\r\n"
               "</body></html>");
 }
 
 // The longest path Windows takes, as one line, and the longest Send To tail
-// as lines: every link's target names its own line's path again.
+// as lines: every link's target names its own line's path again, and a path
+// too long for Windows to read from a link stands as text.
 TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
     std::u16string path = u"C:\\";
     while (path.size() + 5 <= 32767) path += u"日本 #\\";
@@ -146,21 +161,14 @@ TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
         if (!tail_lines.empty()) tail_lines += u"\r\n";
         tail_lines += u"<" + names.back() + u">";
     }
-    const struct {
-        const char* what;
-        std::u16string text;
-        std::vector<std::u16string> paths;
-    } cases[] = {{"one line of 32,767 characters", u"<" + path + u">", {path}},
-                 {"a line for each name of a full command line", tail_lines, names}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<HTML_LINE> lines = READ_BACK(HTML_FORMAT_BLOCK(c.text));
-        ASSERT_EQ(lines.size(), c.paths.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_TRUE(lines[i].link);
-            EXPECT_EQ(lines[i].text, TO_UTF8(c.paths[i]));
-            EXPECT_EQ(test::PATH_OF_FILE_URI(lines[i].href), TO_UTF8(c.paths[i]));
-        }
+    const std::vector<HTML_LINE> long_line = READ_BACK(HTML_FORMAT_BLOCK(u"<" + path + u">"));
+    EXPECT_EQ(long_line, (std::vector<HTML_LINE>{{false, "", TO_UTF8(u"<" + path + u">")}}));
+    const std::vector<HTML_LINE> lines = READ_BACK(HTML_FORMAT_BLOCK(tail_lines));
+    ASSERT_EQ(lines.size(), names.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].link && lines[i].bracketed);
+        EXPECT_EQ(lines[i].text, TO_UTF8(names[i]));
+        EXPECT_EQ(test::PATH_OF_FILE_URI(lines[i].href), TO_UTF8(names[i]));
     }
 }
 

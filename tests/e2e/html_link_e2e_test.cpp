@@ -41,11 +41,11 @@ protected:
 };
 
 // The switch M, or the mail form stored as a Send To shortcut's "/fe" finds
-// it: every name a link, beside the plain text in "<" ">". Without the mail
-// form the clipboard holds no links.
+// it: every name a link between "<" and ">", beside the plain text in "<"
+// ">". Without the mail form the clipboard holds no links.
 TEST_F(HtmlLinks, ACopyAndExitRunInTheMailFormLinksEveryName) {
-    const std::vector<HTML_LINE> two_names = {{true, "file:///C:/資料/見積%202026.XLSX", R"(C:\資料\見積 2026.XLSX)"},
-                                              {true, "file://FILESRV/SHARE/A%231.TXT", R"(\\FILESRV\SHARE\A#1.TXT)"}};
+    const std::vector<HTML_LINE> two_names = {{true, "file:///C:/資料/見積%202026.XLSX", R"(C:\資料\見積 2026.XLSX)", true},
+                                              {true, "file://FILESRV/SHARE/A%231.TXT", R"(\\FILESRV\SHARE\A#1.TXT)", true}};
     const struct {
         const char* what;
         const wchar_t* tail;
@@ -59,8 +59,8 @@ TEST_F(HtmlLinks, ACopyAndExitRunInTheMailFormLinksEveryName) {
          L"<C:\\資料\\見積 2026.XLSX>\r\n<\\\\FILESRV\\SHARE\\A#1.TXT>", two_names},
         {"folders, one a drive's root", LR"(/pem "C:\a b.txt" "C:\Tom & Jerry's\x.txt")", nullptr,
          L"<C:>\r\n<C:\\TOM & JERRY'S>",
-         std::vector<HTML_LINE>{{true, "file:///C:/", "C:"},
-                                {true, "file:///C:/TOM%20&%20JERRY'S", R"(C:\TOM & JERRY'S)"}}},
+         std::vector<HTML_LINE>{{true, "file:///C:/", "C:", true},
+                                {true, "file:///C:/TOM%20&%20JERRY'S", R"(C:\TOM & JERRY'S)", true}}},
         {"no mail form", LR"(/fe "C:\資料\見積 2026.xlsx")", L"0", LR"(C:\資料\見積 2026.XLSX)", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(HtmlLinks, TheNetworkFormsNamesAreLinkedToTheShare) {
     ASSERT_TRUE(COPY_AND_EXIT(LR"(/femu "X:\営業\見積 2026.xlsx")"));
     EXPECT_EQ(CLIPBOARD_TEXT(), LR"(<\\FILESRV\SHARE\営業\見積 2026.XLSX>)");
     EXPECT_EQ(CLIPBOARD_HTML_LINES(), (std::vector<HTML_LINE>{{true, "file://FILESRV/SHARE/営業/見積%202026.XLSX",
-                                                               R"(\\FILESRV\SHARE\営業\見積 2026.XLSX)"}}));
+                                                               R"(\\FILESRV\SHARE\営業\見積 2026.XLSX)", true}}));
 }
 
 // In the open window the system menu's item turns the mail form on, and
@@ -99,7 +99,7 @@ TEST_F(HtmlLinks, TheWindowsCopyCarriesTheLinkOnceTheMailFormIsChosen) {
     EXPECT_EQ(READ_SETTING(L"MAIL"), L"1");
     ASSERT_NE(SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(CP, 0), 0, SMTO_ABORTIFHUNG, 5000, &ignored), 0);
     EXPECT_EQ(CLIPBOARD_TEXT(), LR"(<C:\X\A B.TXT>)");
-    EXPECT_EQ(CLIPBOARD_HTML_LINES(), (std::vector<HTML_LINE>{{true, "file:///C:/X/A%20B.TXT", R"(C:\X\A B.TXT)"}}));
+    EXPECT_EQ(CLIPBOARD_HTML_LINES(), (std::vector<HTML_LINE>{{true, "file:///C:/X/A%20B.TXT", R"(C:\X\A B.TXT)", true}}));
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WAIT_EXIT(), 0u);

@@ -73,8 +73,8 @@ class HtmlLinkReadByX(unittest.TestCase):
         self.assertIn(b"text/html", xclip_out("TARGETS").split())
         self.assertEqual(
             xclip_out("text/html").decode("utf-8"),
-            '<span><a href="file:///C:/資料/見積%202026.XLSX">C:\\資料\\見積 2026.XLSX</a><br>'
-            '<a href="file://FILESRV/SHARE/A%231.TXT">\\\\FILESRV\\SHARE\\A#1.TXT</a></span>')
+            '<span>&lt;<a href="file:///C:/資料/見積%202026.XLSX">C:\\資料\\見積 2026.XLSX</a>&gt;<br>'
+            '&lt;<a href="file://FILESRV/SHARE/A%231.TXT">\\\\FILESRV\\SHARE\\A#1.TXT</a>&gt;</span>')
         # The plain text stays as it was, each line in "<" ">" (Wine gives X
         # programs LF for CR LF).
         self.assertEqual(xclip_out("UTF8_STRING").decode("utf-8"),

@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, CopyCarriesEachPathAsALinkInTheMailFormOnly) {
         EXPECT_EQ(CLIPBOARD_TEXT(), L"<Z:\\a b.txt>");
         const auto lines = test::CLIPBOARD_HTML_LINES();
         if (mail) {
-            EXPECT_EQ(lines, (std::vector<test::HTML_LINE>{{true, "file:///Z:/a%20b.txt", "Z:\\a b.txt"}}));
+            EXPECT_EQ(lines, (std::vector<test::HTML_LINE>{{true, "file:///Z:/a%20b.txt", "Z:\\a b.txt", true}}));
         } else {
             EXPECT_FALSE(lines);
         }

@@ -49,8 +49,8 @@ TEST(CopyAndEnd, CopiesAndStoresTheTextAloneLeavingThePositionAsItWas) {
 // The mail form, stored (as a Send To shortcut's "/fe" finds it) or asked
 // for by the switch, puts each copied path on the clipboard as a link too.
 TEST(CopyAndEnd, CarriesEachPathAsALinkInTheMailForm) {
-    const std::vector<test::HTML_LINE> links = {{true, "file:///C:/X/A%20B.TXT", "C:\\X\\A B.TXT"},
-                                                {true, "file://SRV/SH/C.TXT", "\\\\SRV\\SH\\C.TXT"}};
+    const std::vector<test::HTML_LINE> links = {{true, "file:///C:/X/A%20B.TXT", "C:\\X\\A B.TXT", true},
+                                                {true, "file://SRV/SH/C.TXT", "\\\\SRV\\SH\\C.TXT", true}};
     const struct {
         const char* what;
         const char16_t* tail;
