@@ -59,13 +59,26 @@ DWORD RUN_AS_EXPLORER_DOES(const test::SHORTCUT& link, const std::wstring& file)
     return code;
 }
 
-TEST(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemoved) {
+// The user's Send To folder, its shortcuts of ours put back afterwards as
+// they were, and the names of the two.
+class SendToEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DELETE_SETTINGS();
+        ASSERT_FALSE(send_to.empty());
+    }
     test::SendToFolderGuard guard;
-    DELETE_SETTINGS();
     const std::wstring send_to = test::SEND_TO();
-    ASSERT_FALSE(send_to.empty());
     const std::wstring full = send_to + L"\\フルパスをコピー.lnk";
     const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
+};
+
+// The last line of a register that leaves the shortcuts in the menu.
+const std::wstring WINDOWS_11 =
+    L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
+    L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
+
+TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemoved) {
 
     KestruneProcess program;
     ASSERT_TRUE(program.START(L""));
@@ -81,9 +94,7 @@ TEST(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemove
 
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
               L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
-                  test::ELEVATED_ACCOUNT_LINE() +
-                  L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
-                  L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。");
+                  test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11);
     EXPECT_TRUE(HAS_LOADED(program.ID(), L"shell32.dll"));
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
     const struct {
@@ -108,14 +119,8 @@ TEST(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemove
 // Explorer runs a program opened inside a ZIP file from a copy in the
 // user's temporary folder, which Windows deletes later. From there register
 // changes nothing, a good registration included; remove works all the same.
-TEST(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWorks) {
-    test::SendToFolderGuard guard;
-    DELETE_SETTINGS();
-    const std::wstring send_to = test::SEND_TO();
-    ASSERT_FALSE(send_to.empty());
+TEST_F(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWorks) {
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
-    const std::wstring full = send_to + L"\\フルパスをコピー.lnk";
-    const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
     ASSERT_TRUE(test::WRITE_SHORTCUT(full, exe));
     ASSERT_TRUE(test::WRITE_SHORTCUT(folder, exe));
     const std::map<std::wstring, std::string> before = test::FOLDER_CONTENTS(send_to);
@@ -146,13 +151,7 @@ TEST(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWorks)
 // the message says so and how to unblock it, also when the shortcuts were
 // already there, which a second register leaves unwritten. Wine keeps the
 // stream as a plain file named "KESTRUNE.EXE:Zone.Identifier".
-TEST(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWritesNothing) {
-    test::SendToFolderGuard guard;
-    DELETE_SETTINGS();
-    const std::wstring send_to = test::SEND_TO();
-    ASSERT_FALSE(send_to.empty());
-    const std::wstring full = send_to + L"\\フルパスをコピー.lnk";
-    const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
+TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWritesNothing) {
     // Not in the temporary folder, from where register refuses.
     const std::wstring downloads = L"C:\\users\\Public\\Kestrune 1.31.0.17";
     const std::wstring copy = downloads + L"\\KESTRUNE.EXE";
@@ -160,9 +159,6 @@ TEST(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWritesN
     ASSERT_TRUE(CopyFileW((TEST_FOLDER() + L"KESTRUNE.EXE").c_str(), copy.c_str(), FALSE));
     ASSERT_TRUE(test::PUT_FILE_BYTES(copy + L":Zone.Identifier",
                                      "[ZoneTransfer]\r\nZoneId=3\r\nReferrerUrl=https://example.com/\r\n"));
-    const std::wstring windows_11 =
-        L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
-        L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
     const std::wstring unblock =
         L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
         L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。"
@@ -175,11 +171,11 @@ TEST(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWritesN
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
               L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
-                  test::ELEVATED_ACCOUNT_LINE() + windows_11 + unblock);
+                  test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     const std::map<std::wstring, std::string> registered = test::FOLDER_CONTENTS(send_to);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
               L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" +
-                  test::ELEVATED_ACCOUNT_LINE() + windows_11 + unblock);
+                  test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     EXPECT_EQ(test::FOLDER_CONTENTS(send_to), registered);
 
     REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);
