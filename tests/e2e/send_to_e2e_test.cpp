@@ -1,7 +1,8 @@
 // Send To as a user sets it up and uses it: the item chosen from the system
 // menu with the keyboard (Alt+Space, then its access key), the shortcut run
 // as Explorer runs it, the clipboard read afterwards. The program runs with
-// the test's token: elevated, as under Wine, its messages name the account.
+// the test's token: when that is elevated (Wine 8), its messages name the
+// account.
 #include <gtest/gtest.h>
 #include <windows.h>
 

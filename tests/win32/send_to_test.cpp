@@ -4,8 +4,6 @@
 // elevated.
 #include <gtest/gtest.h>
 #include <objbase.h>
-#define SECURITY_WIN32
-#include <security.h>
 #include <commctrl.h>
 
 #include <cwchar>
@@ -767,11 +765,7 @@ TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
 // messages name it, right under their first line. The token's answer comes
 // from a stand-in; the account's name from the real token.
 TEST_F(SendToTest, RunElevatedBothMessagesNameTheAccount) {
-    wchar_t account[512] = {};
-    ULONG length = 512;
-    ASSERT_TRUE(GetUserNameExW(NameSamCompatible, account, &length));
-    const std::wstring named = std::wstring(L"\r\n管理者として実行されているため、対象はアカウント「") + account +
-                               L"」の「送る」メニューです。";
+    const std::wstring named = test::ACCOUNT_LINE();
     const struct {
         const char* what;
         Elevation elevation;
@@ -877,8 +871,7 @@ TEST_F(SendToTest, TheKeyboardRoutesShortcutIsMadeAndRemovedAsSendTosAre) {
 
     ELEVATION = Elevation::ELEVATED;
     SEND_TO_REPORT report = REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(temporary), calls);
-    const std::wstring account_line = test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー");
-    ASSERT_FALSE(account_line.empty()) << "the stand-in says elevated";
+    const std::wstring account_line = test::ACCOUNT_LINE(L"スタート メニュー");
     EXPECT_EQ(SAID(report).rfind(L"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。" +
                                      account_line + L"\r\nエクスプローラーかデスクトップでファイルを選んで ",
                                  0),

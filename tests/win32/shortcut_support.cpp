@@ -245,6 +245,10 @@ std::wstring ELEVATED_ACCOUNT_LINE(const wchar_t* where) {
     const BOOL asked = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
     CloseHandle(token);
     if (!asked || !elevation.TokenIsElevated) return L"";
+    return ACCOUNT_LINE(where);
+}
+
+std::wstring ACCOUNT_LINE(const wchar_t* where) {
     wchar_t account[512] = {};
     ULONG length = 512;
     if (!GetUserNameExW(NameSamCompatible, account, &length)) return L"<no account name>";

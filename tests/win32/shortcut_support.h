@@ -90,9 +90,12 @@ private:
     bool held_ = false;
 };
 
-// The line the shortcut commands add under their first when this process
-// runs elevated, naming its account and `where` its folder is ("\r\n"
-// first); empty when it does not. Wine runs every program elevated.
+// The line the shortcut commands add under their first when run elevated,
+// naming this process's account and `where` its folder is ("\r\n" first).
+std::wstring ACCOUNT_LINE(const wchar_t* where = L"「送る」メニュー");
+
+// ACCOUNT_LINE when this process runs elevated, empty when it does not.
+// Wine 8 reports every program's token as elevated, Wine 10 none.
 std::wstring ELEVATED_ACCOUNT_LINE(const wchar_t* where = L"「送る」メニュー");
 
 }  // namespace kestrune::test
