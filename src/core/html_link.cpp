@@ -7,8 +7,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
-
 bool IS_HIGH_SURROGATE(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IS_LOW_SURROGATE(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 

@@ -65,7 +65,6 @@ std::u16string RememberedDrives::CONNECTION(char16_t letter) {
 }
 
 std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {
-    constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
     const bool long_form = STARTS_WITH(name, LONG_PREFIX);
     const std::u16string_view path = long_form ? name.substr(LONG_PREFIX.size()) : name;
     if (!IS_DRIVE_PATH(path)) return std::u16string(name);

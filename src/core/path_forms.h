@@ -16,6 +16,10 @@ struct PATH_FORMS {
     bool mail = false;     // "<...>"
 };
 
+// The prefix of a name that Windows hands to the file system as it stands,
+// however long: "\\?\C:\..." or "\\?\UNC\server\share\...".
+inline constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
+
 // "X:" alone or "X:\...": a path from a drive's root. "X:dir" is relative to
 // the drive's current folder, which only the process that ran knew.
 bool IS_DRIVE_PATH(std::u16string_view path);

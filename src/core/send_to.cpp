@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "path_forms.h"
 #include "text.h"
 
 namespace kestrune {
@@ -114,9 +115,8 @@ std::u16string SEND_TO_LINK_PATH(std::u16string_view folder, std::u16string_view
 }
 
 std::u16string WITHOUT_LONG_PATH_PREFIX(std::u16string_view path) {
-    constexpr std::u16string_view prefix = u"\\\\?\\";
-    if (path.substr(0, prefix.size()) != prefix) return std::u16string(path);
-    const std::u16string_view rest = path.substr(prefix.size());
+    if (path.substr(0, LONG_PREFIX.size()) != LONG_PREFIX) return std::u16string(path);
+    const std::u16string_view rest = path.substr(LONG_PREFIX.size());
     // The object manager's names are case-blind: "unc" is "UNC".
     if (rest.size() > 4 && UPPER_TEXT(rest.substr(0, 4)) == u"UNC\\") return u"\\\\" + std::u16string(rest.substr(4));
     const bool drive = rest.size() >= 3 && IS_ASCII_LETTER(rest[0]) && rest[1] == u':' && rest[2] == u'\\';
@@ -145,7 +145,7 @@ std::u16string SEND_TO_SCRATCH_PATH(std::u16string_view folder, std::u16string_v
     path += u".";
     path += HEX_TEXT(process, 1);
     path += u"-";
-    for (const char digit : std::to_string(attempt)) path += static_cast<char16_t>(digit);
+    path += DECIMAL_TEXT(attempt);
     path += SCRATCH_EXTENSIONS[static_cast<int>(kind)];
     return path;
 }
@@ -202,12 +202,8 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     const bool failed = !failure.empty() || not_undone || ANY(links, LINK_RESULT::REFUSED);
     const std::u16string made = NAMES(links, REGISTER_ACTION, LINK_ACTION::MAKE, LINK_RESULT::DONE);
     const std::u16string updated = NAMES(links, REGISTER_ACTION, LINK_ACTION::UPDATE, LINK_RESULT::DONE);
-    std::u16string already;
-    for (const LINK_OUTCOME& link : links) {
-        if (link.found != LINK_FOUND::CURRENT) continue;
-        if (!already.empty()) already += messages::SEND_TO_NAMES_AND;
-        already += QUOTED(link.name);
-    }
+    // Only a shortcut already as register would write it is left untouched on purpose.
+    const std::u16string already = NAMES(links, REGISTER_ACTION, LINK_ACTION::NOTHING, LINK_RESULT::UNTOUCHED);
     bool backup_kept = false;
     if (failed) {
         // Everything this run did was undone, unless a line below says otherwise.
@@ -316,7 +312,7 @@ std::u16string HOTKEY_TEXT(std::uint16_t hotkey) {
         text += static_cast<char16_t>(key);
     } else if (key >= F1_KEY && key <= F24_KEY) {
         text += u'F';
-        for (const char digit : std::to_string(key - F1_KEY + 1)) text += static_cast<char16_t>(digit);
+        text += DECIMAL_TEXT(key - F1_KEY + 1);
     } else {
         text += HEX_TEXT(key, 2);
     }

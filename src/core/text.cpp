@@ -81,4 +81,13 @@ std::u16string HEX_TEXT(std::uint32_t value, std::size_t digits) {
     return u"0x" + hex;
 }
 
+std::u16string DECIMAL_TEXT(std::uint32_t value) {
+    std::u16string decimal;
+    do {
+        decimal.insert(decimal.begin(), static_cast<char16_t>(u'0' + value % 10));
+        value /= 10;
+    } while (value != 0);
+    return decimal;
+}
+
 }  // namespace kestrune

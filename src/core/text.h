@@ -32,4 +32,7 @@ std::size_t FIND_LAST(std::u16string_view text, char16_t c);
 // `value` in upper-case hexadecimal, "0x" first, at least `digits` digits.
 std::u16string HEX_TEXT(std::uint32_t value, std::size_t digits);
 
+// `value` in decimal digits, without sign or separators.
+std::u16string DECIMAL_TEXT(std::uint32_t value);
+
 }  // namespace kestrune

@@ -346,14 +346,15 @@ SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view e
                                   std::u16string_view temporary_folder, const SendToCalls& calls) {
     const LINK_TEXTS& texts = *set.texts;
     const std::u16string account = ELEVATED_ACCOUNT(calls.token_information);
+    const auto not_begun = [&](std::u16string_view failure) {
+        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, failure, WEB_ZONE::NONE, texts), account, texts);
+    };
     const std::u16string exe = LONG_PATH_FORM(exe_path);
     if (const char16_t* refusal = REGISTER_REFUSAL(exe, LONG_PATH_FORM(temporary_folder), SAME_FILE_NAME)) {
-        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, refusal, WEB_ZONE::NONE, texts), account, texts);
+        return not_begun(refusal);
     }
     const ShellLinks links;
-    if (FAILED(links.STATE())) {
-        return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, HRESULT_TEXT(links.STATE()), WEB_ZONE::NONE, texts), account, texts);
-    }
+    if (FAILED(links.STATE())) return not_begun(HRESULT_TEXT(links.STATE()));
     std::vector<LINK_WORK> work = FIND_LINKS(links, set, exe, folder);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
     const WEB_ZONE zone = WEB_ZONE_OF(calls.read_web_mark(exe));
@@ -396,7 +397,9 @@ SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe
 }
 
 bool SHORTCUT_OF_OURS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder) {
-    // Nothing under the names, the usual answer, needs no COM.
+    // Nothing under the names, the usual answer, needs no COM. Asked once,
+    // not waited on as EXISTS waits: the menu is opening, and a name another
+    // program is deleting is no shortcut of ours to mark.
     const bool any = std::any_of(set.links.begin(), set.links.end(), [&](const SEND_TO_LINK& link) {
         return GetFileAttributesW(WIDE(SEND_TO_LINK_PATH(folder, link.name)).c_str()) != INVALID_FILE_ATTRIBUTES;
     });

@@ -145,22 +145,31 @@ std::wstring WINDOW_TEXT(HWND window) {
     return text;
 }
 
-std::wstring CLIPBOARD_TEXT() {
+namespace {
+
+// The program under test may hold the clipboard for a moment: opening is
+// tried for about a second.
+bool OPEN_CLIPBOARD_WAITING() {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(nullptr)) {
-            std::wstring text = L"<no text>";
-            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-                    text = chars;
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            return text;
-        }
+        if (OpenClipboard(nullptr)) return true;
         Sleep(20);
     }
-    return L"<clipboard busy>";
+    return false;
+}
+
+}  // namespace
+
+std::wstring CLIPBOARD_TEXT() {
+    if (!OPEN_CLIPBOARD_WAITING()) return L"<clipboard busy>";
+    std::wstring text = L"<no text>";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 bool SET_CLIPBOARD_TEXT(const std::wstring& text) {
@@ -180,26 +189,22 @@ bool SET_CLIPBOARD_TEXT(const std::wstring& text) {
 }
 
 std::optional<std::string> CLIPBOARD_BYTES(UINT format) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (!OpenClipboard(nullptr)) {
-            Sleep(20);
-            continue;
-        }
-        std::optional<std::string> bytes;
-        if (HANDLE data = GetClipboardData(format)) {
-            if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-                const std::string_view memory(chars, GlobalSize(data));
-                if (const std::size_t end = memory.find('\0'); end != std::string_view::npos) {
-                    bytes = std::string(memory.substr(0, end));
-                }
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-        return bytes;
+    if (!OPEN_CLIPBOARD_WAITING()) {
+        ADD_FAILURE() << "the clipboard stayed busy";
+        return std::nullopt;
     }
-    ADD_FAILURE() << "the clipboard stayed busy";
-    return std::nullopt;
+    std::optional<std::string> bytes;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
+            const std::string_view memory(chars, GlobalSize(data));
+            if (const std::size_t end = memory.find('\0'); end != std::string_view::npos) {
+                bytes = std::string(memory.substr(0, end));
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return bytes;
 }
 
 std::optional<std::vector<HTML_LINE>> CLIPBOARD_HTML_LINES() {
