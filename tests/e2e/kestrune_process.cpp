@@ -141,6 +141,17 @@ std::optional<DWORD> KestruneProcess::WAIT_EXIT(DWORD timeout) {
 
 std::wstring MESSAGE_BOX_TEXT(HWND box) { return WINDOW_TEXT(GetDlgItem(box, 0xFFFF)); }
 
+std::wstring MESSAGE_AFTER_CHOOSING(KestruneProcess& program, HWND window, WORD access_key) {
+    CHOOSE_FROM_SYSTEM_MENU(window, access_key);
+    HWND box = program.WAIT_MESSAGE_BOX();
+    if (!box) return L"<no message box>";
+    const std::wstring text = MESSAGE_BOX_TEXT(box);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    // Gone before anything else is chosen: keys sent meanwhile would reach the box.
+    for (const ULONGLONG start = GetTickCount64(); IsWindow(box) && GetTickCount64() - start < 10000;) Sleep(20);
+    return text;
+}
+
 void DELETE_SETTINGS() { RegDeleteTreeW(HKEY_CURRENT_USER, SETTINGS_KEY); }
 
 std::optional<std::wstring> READ_SETTING(const wchar_t* name) {

@@ -64,6 +64,10 @@ void CHOOSE_FROM_SYSTEM_MENU(HWND window, WORD access_key);
 // The text of a message box: its static with ID 65535.
 std::wstring MESSAGE_BOX_TEXT(HWND box);
 
+// CHOOSE_FROM_SYSTEM_MENU, then the text of the message box `program` shows
+// for it, which is closed with OK and gone when this returns.
+std::wstring MESSAGE_AFTER_CHOOSING(KestruneProcess& program, HWND window, WORD access_key);
+
 // The program's settings under HKCU.
 inline constexpr wchar_t SETTINGS_KEY[] = L"Software\\VB and VBA Program Settings\\Kestrune\\Kestrune";
 void DELETE_SETTINGS();

@@ -131,16 +131,7 @@ TEST(KeyboardRouteEndToEnd, TheMenuItemMakesTheStartMenuShortcutAndChoosingItAga
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
 
-    const auto message_after_k = [&] {
-        CHOOSE_FROM_SYSTEM_MENU(window, 'K');
-        HWND box = program.WAIT_MESSAGE_BOX();
-        if (!box) return std::wstring(L"<no message box>");
-        const std::wstring text = MESSAGE_BOX_TEXT(box);
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        for (const ULONGLONG start = GetTickCount64(); IsWindow(box) && GetTickCount64() - start < 10000;) Sleep(20);
-        return text;
-    };
-    const std::wstring made = message_after_k();
+    const std::wstring made = MESSAGE_AFTER_CHOOSING(program, window, 'K');
     EXPECT_EQ(made.substr(0, made.find(L"\r\nキーを変えるには")),
               L"スタート メニューに「Kestrune 選択中のファイルのパスをコピー」を作りました。" +
                   test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー") +
@@ -159,7 +150,7 @@ TEST(KeyboardRouteEndToEnd, TheMenuItemMakesTheStartMenuShortcutAndChoosingItAga
     EXPECT_EQ(modifiers & ~(HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_SHIFT), 0) << shortcut->hotkey;
     EXPECT_TRUE(key >= 'A' && key <= 'Z') << shortcut->hotkey;
 
-    EXPECT_EQ(message_after_k(), L"スタート メニューから「Kestrune 選択中のファイルのパスをコピー」を削除しました。" +
+    EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'K'), L"スタート メニューから「Kestrune 選択中のファイルのパスをコピー」を削除しました。" +
                                      test::ELEVATED_ACCOUNT_LINE(L"スタート メニュー"));
     EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
     PostMessageW(window, WM_CLOSE, 0, 0);

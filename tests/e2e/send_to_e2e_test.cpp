@@ -17,17 +17,6 @@
 namespace kestrune::e2e {
 namespace {
 
-std::wstring MESSAGE_AFTER_CHOOSING(KestruneProcess& program, HWND window, WORD access_key) {
-    CHOOSE_FROM_SYSTEM_MENU(window, access_key);
-    HWND box = program.WAIT_MESSAGE_BOX();
-    if (!box) return L"<no message box>";
-    const std::wstring text = MESSAGE_BOX_TEXT(box);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    // Gone before anything else is chosen: keys sent meanwhile would reach the box.
-    for (const ULONGLONG start = GetTickCount64(); IsWindow(box) && GetTickCount64() - start < 10000;) Sleep(20);
-    return text;
-}
-
 // Alt+Space then U deletes both shortcuts, at `full` and `folder`; then the
 // program is closed and ends as it should.
 void REMOVE_BOTH_THEN_CLOSE(KestruneProcess& program, HWND window, const std::wstring& full,
