@@ -110,6 +110,26 @@ wine_network_drives() {
 wine_server_start() { wineserver -p; }
 wine_server_stop() { [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null; true; }
 
+# What the Windows tests run in: a private Xvfb, a fresh copy of the Wine
+# prefix with its network drives, a persistent wineserver, and one Wine
+# process for the whole run, which keeps Wine's desktop and clipboard
+# services up between tests instead of restarting them for every test.
+# Xvfb and the wineserver are stopped on exit, whatever happens.
+wine_test_session() {
+  wine_environment
+  wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"
+  export WINEPREFIX="$KESTRUNE_MINGW/wineprefix-test"
+  trap 'wine_server_stop; xvfb_stop' EXIT
+  trap 'exit 130' INT TERM
+  rm -rf "$WINEPREFIX"
+  cp -a "$KESTRUNE_MINGW/wineprefix" "$WINEPREFIX"
+  wine_network_drives "$WINEPREFIX"
+  xvfb_start
+  wine_server_start
+  wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive </dev/null >/dev/null 2>&1 &
+  wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive 1 </dev/null >/dev/null 2>&1
+}
+
 # --- A private X display ----------------------------------------------------
 
 # x_server_start COMMAND [ARGUMENTS...]: runs an X server, COMMAND with its

@@ -24,24 +24,7 @@ bash fuzz/run-brief.sh 5
 log "release package: the committed tree built twice, in two folders"
 bash scripts/check-reproducible.sh
 
-wine_environment
-wine_prefix_ready "$KESTRUNE_MINGW/wineprefix"
-export WINEPREFIX="$KESTRUNE_MINGW/wineprefix-test"
-cleanup() {
-  wine_server_stop
-  xvfb_stop
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-rm -rf "$WINEPREFIX"
-cp -a "$KESTRUNE_MINGW/wineprefix" "$WINEPREFIX"
-wine_network_drives "$WINEPREFIX"
-xvfb_start
-wine_server_start
-# One Wine process for the whole run keeps Wine's desktop and clipboard
-# services up between tests instead of restarting them for every test.
-wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive </dev/null >/dev/null 2>&1 &
-wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive 1 </dev/null >/dev/null 2>&1
+wine_test_session
 
 log "Windows tests under Wine (display $DISPLAY)"
 ctest --preset mingw
