@@ -40,26 +40,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string upper = UPPER_TEXT(tail);
 
     const SWITCHES s = SWITCH_PARSE(tail);
+    bool group_found = false;
     const auto about = [&] { return "tail: " + SHOW(tail) + "\nparsed: " + SHOW_SWITCHES(s); };
 
     KESTRUNE_CHECK(s.FILE_TEXT.size() <= upper.size() &&
                        upper.compare(upper.size() - s.FILE_TEXT.size(), s.FILE_TEXT.size(), s.FILE_TEXT) == 0,
                    about() + "\nFILE_TEXT is no suffix of " + SHOW(upper));
 
-    const std::size_t slash = upper.find(u'/');
-    if (slash == std::u16string::npos) {
+    // The group's "/": the first one at the start or after a blank, where
+    // no quote before it is left open.
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    std::size_t slash = std::u16string::npos;
+    std::size_t quotes = 0;
+    for (std::size_t i = 0; i < upper.size() && slash == std::u16string::npos; ++i) {
+        if (upper[i] == u'"') ++quotes;
+        if (upper[i] == u'/' && quotes % 2 == 0 && (i == 0 || blank(upper[i - 1]))) slash = i;
+    }
+    // Switch text: pieces between single "/", each made of the switches'
+    // letters only; or nothing.
+    const auto switch_text = [](std::u16string_view text) {
+        if (text.empty()) return true;
+        std::size_t piece = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i] == u'/') {
+                if (i == piece) return false;
+                piece = i + 1;
+            } else if (std::u16string_view(u"EPFUMS").find(text[i]) == std::u16string_view::npos) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::size_t group_end = upper.size();
+    if (slash != std::u16string::npos) {
+        group_end = slash + 1;
+        while (group_end < upper.size() && !blank(upper[group_end])) ++group_end;
+        const std::u16string_view rest = std::u16string_view(upper).substr(slash + 1);
+        // Nothing after it but a name: no group at all.
+        if (group_end == upper.size() && rest != u"?" && !switch_text(rest)) slash = std::u16string::npos;
+    }
+    group_found = slash != std::u16string::npos;
+    if (!group_found) {
         KESTRUNE_CHECK(
             s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0, about());
-        KESTRUNE_CHECK(s.FILE_TEXT == upper, about());
+        KESTRUNE_CHECK(s.FILE_TEXT == upper && !s.HELP && !s.GROUP, about());
     } else {
-        // The group: after the first "/" up to the first space after it, or
-        // to the end, where nothing is left for the file text.
-        const std::size_t space = upper.find(u' ', slash + 1);
-        const std::size_t end = space == std::u16string::npos ? upper.size() : space;
-        const std::u16string group = upper.substr(slash + 1, end - slash - 1);
-        const std::u16string file_text = space == std::u16string::npos ? u"" : upper.substr(space + 1);
+        // The group: after that "/" up to the first blank after it, or to
+        // the end, where nothing is left for the file text.
+        const std::u16string group = upper.substr(slash + 1, group_end - slash - 1);
+        const std::u16string file_text = group_end == upper.size() ? u"" : upper.substr(group_end + 1);
         const auto grouped = [&] { return about() + "\ngroup: " + SHOW(group); };
         KESTRUNE_CHECK(s.FILE_TEXT == file_text, grouped() + "\nexpected FILE_TEXT: " + SHOW(file_text));
+        KESTRUNE_CHECK(s.GROUP && s.HELP == (group == u"?" && group_end == upper.size()), grouped());
         const struct {
             std::int32_t position;
             char16_t letter;
@@ -76,10 +108,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == (s.P_POS != 0 && s.F_POS != 0), about());
 
-    // What a start with this tail does up to the copy. The parts come from
-    // the reference split, not from PATH_SPLIT, so that this stands on its own.
-    // No drive is looked up here, so U changes nothing; M wraps every line.
-    const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(tail);
+    // What the start is asked to do: help for "/?" alone; with P and F, or
+    // with S, whatever the file text says; no copy for a second group
+    // written apart, or for no name at all.
+    const TAIL_READING reading = READ_TAIL(tail);
+    const std::vector<std::u16string> raw_names = FILE_NAMES(s.FILE_TEXT);
+    std::u16string_view after_blanks(s.FILE_TEXT);
+    while (!after_blanks.empty() && blank(after_blanks.front())) after_blanks.remove_prefix(1);
+    std::size_t second_end = 1;
+    while (second_end < after_blanks.size() && !blank(after_blanks[second_end])) ++second_end;
+    const bool second_group = group_found && !after_blanks.empty() && after_blanks.front() == u'/' &&
+                              (after_blanks.substr(1, second_end - 1) == u"?" ||
+                               switch_text(after_blanks.substr(1, second_end - 1)));
+    const TAIL_ASKS asks = s.HELP                                         ? TAIL_ASKS::HELP
+                           : SWITCHES_CONFLICT(s) || s.S_POS != 0         ? TAIL_ASKS::COPY
+                           : second_group                                 ? TAIL_ASKS::GROUPS_APART
+                           : raw_names.empty()                            ? TAIL_ASKS::NAME_MISSING
+                                                                          : TAIL_ASKS::COPY;
+    KESTRUNE_CHECK(reading.asks == asks, about() + "\nasks: " + std::to_string(static_cast<int>(reading.asks)));
+    const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(reading);
+    if (asks != TAIL_ASKS::COPY) {
+        KESTRUNE_CHECK(!run.copies && !run.ends && run.text.empty() && run.clipboard_text.empty(), about());
+        return 0;
+    }
+    // S takes its names from Explorer's selection, never from the file text.
+    if (!SWITCHES_CONFLICT(s) && s.S_POS != 0) {
+        KESTRUNE_CHECK(reading.names.empty(), about());
+        return 0;
+    }
+    // In the tail's own case, cut as the upper-cased file text is cut.
+    if (!SWITCHES_CONFLICT(s)) {
+        std::vector<std::u16string> upper_names;
+        for (const std::u16string& name : reading.names) upper_names.push_back(UPPER_TEXT(name));
+        KESTRUNE_CHECK(upper_names == raw_names, about());
+    }
+    // A full name has "/" read as "\", unless "\\?\" hands it over untouched.
+    std::vector<std::u16string> names;
+    for (std::u16string name : raw_names) {
+        const auto separator = [](char16_t c) { return c == u'\\' || c == u'/'; };
+        const bool full = (name.size() >= 2 && separator(name[0]) && separator(name[1])) ||
+                          (name.size() >= 3 && name[0] >= u'A' && name[0] <= u'Z' && name[1] == u':' &&
+                           separator(name[2]));
+        if (full && name.rfind(u"\\\\?\\", 0) != 0) std::replace(name.begin(), name.end(), u'/', u'\\');
+        names.push_back(std::move(name));
+    }
     const bool mail = s.M_POS != 0;
     KESTRUNE_CHECK(run.forms.mail == mail && run.forms.network == (s.U_POS != 0), about());
     const auto wrapped = [mail](const std::u16string& line) { return mail ? u"<" + line + u">" : line; };
@@ -107,8 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // without quotes and without a blank that begins a further name is one
     // name, that text without its outer blanks, as its quoted form is. The
     // window and the dialog take the first name.
-    const std::vector<std::u16string> names = FILE_NAMES(s.FILE_TEXT);
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
     const std::u16string_view file_text(s.FILE_TEXT);
     std::size_t start = 0, end = file_text.size();
     while (start < end && blank(file_text[start])) ++start;
@@ -133,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c != u'"') all_unquoted += c;
     }
     std::size_t total = 0;
-    for (const std::u16string& name : names) {
+    for (const std::u16string& name : raw_names) {
         KESTRUNE_CHECK(!name.empty() && name.find(u'"') == std::u16string::npos, planned());
         KESTRUNE_CHECK(all_unquoted.find(name) != std::u16string::npos, planned() + "\nname: " + SHOW(name));
         total += name.size();
@@ -141,11 +211,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(total <= all_unquoted.size(), planned());
     KESTRUNE_CHECK(run.file_name == (names.empty() ? u"" : names.front()), planned());
     if (!trimmed.empty() && trimmed[0] != u'"') {
-        KESTRUNE_CHECK(!run.file_name.empty() && run.file_name[0] == trimmed[0], planned());
+        KESTRUNE_CHECK(!raw_names.empty() && raw_names.front()[0] == trimmed[0], planned());
     }
     if (unquoted.size() == trimmed.size() && !further_name && !trimmed.empty()) {
-        KESTRUNE_CHECK(names.size() == 1 && run.file_name == trimmed, planned());
-        KESTRUNE_CHECK(FILE_NAMES(u"\"" + std::u16string(trimmed) + u"\"") == names, planned());
+        KESTRUNE_CHECK(raw_names.size() == 1 && raw_names.front() == trimmed, planned());
+        KESTRUNE_CHECK(FILE_NAMES(u"\"" + std::u16string(trimmed) + u"\"") == raw_names, planned());
     }
 
     // The names written back as Explorer writes them come out the same: each
@@ -153,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // path does and holds nothing that could begin another.
     std::u16string quoted, plain;
     bool plain_fits = true;
-    for (const std::u16string& name : names) {
+    for (const std::u16string& name : raw_names) {
         quoted += (quoted.empty() ? u"\"" : u" \"") + name + u"\"";
         plain += (plain.empty() ? u"" : u" ") + name;
         const bool full_path = name.size() >= 2 && ((name[0] >= u'A' && name[0] <= u'Z' && name[1] == u':') ||
@@ -163,8 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             plain_fits = false;
         }
     }
-    KESTRUNE_CHECK(FILE_NAMES(quoted) == names, planned() + "\nquoted again: " + SHOW(quoted));
-    if (plain_fits) KESTRUNE_CHECK(FILE_NAMES(plain) == names, planned() + "\nwritten again: " + SHOW(plain));
+    KESTRUNE_CHECK(FILE_NAMES(quoted) == raw_names, planned() + "\nquoted again: " + SHOW(quoted));
+    if (plain_fits) KESTRUNE_CHECK(FILE_NAMES(plain) == raw_names, planned() + "\nwritten again: " + SHOW(plain));
 
     // The clipboard: one line per name as the reference split derives it,
     // CR LF between; with P each folder once, and no line for an empty one.

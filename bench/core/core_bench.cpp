@@ -110,7 +110,7 @@ std::u16string SEND_TO_TAIL(std::size_t length, std::size_t& names) {
 void PLAN_AND_COPY(benchmark::State& state, const std::u16string& tail, std::size_t length, std::size_t names) {
     if (tail.size() != length) state.SkipWithError("the tail has the wrong length");
     for (auto _ : state) {
-        COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(tail);
+        COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(tail));
         benchmark::DoNotOptimize(run.clipboard_text.data());
         benchmark::ClobberMemory();
     }
@@ -158,7 +158,7 @@ void HtmlLinksOfSeveralNames(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
     std::size_t names = 0;
     const std::u16string tail = SEND_TO_TAIL(length, names);
-    HTML_LINKS(state, PLAN_COMMAND_LINE_RUN(tail, {false, true}).clipboard_text, length);
+    HTML_LINKS(state, PLAN_COMMAND_LINE_RUN(READ_TAIL(tail), {false, true}).clipboard_text, length);
     state.counters["names"] = static_cast<double>(names);
 }
 

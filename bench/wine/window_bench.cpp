@@ -80,7 +80,7 @@ int wmain(int argc, wchar_t** argv) {
         const kestrune::PATH_FORMS forms{what == L"network", false};
         const double start = NOW_MS();
         kestrune::BatchDrives drives;
-        const kestrune::COMMAND_LINE_RUN run = kestrune::PLAN_COMMAND_LINE_RUN(tail, forms, &drives.LOOKUP());
+        const kestrune::COMMAND_LINE_RUN run = kestrune::PLAN_COMMAND_LINE_RUN(kestrune::READ_TAIL(tail), forms, &drives.LOOKUP());
         elapsed = NOW_MS() - start;
         const std::u16string first =
             forms.network ? u"\\\\FILESRV\\SHARE\\DOCS\\F00000.TXT" : u"X:\\DOCS\\F00000.TXT";

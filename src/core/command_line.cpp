@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "path_forms.h"
 #include "text.h"
 
 #include <utility>
@@ -71,6 +72,38 @@ std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text) {
     return names;
 }
 
+TAIL_READING READ_TAIL(std::u16string_view tail) {
+    TAIL_READING reading;
+    reading.switches = SWITCH_PARSE(tail);
+    const SWITCHES& switches = reading.switches;
+    reading.ends = switches.E_POS > 0;
+    if (switches.HELP) {
+        reading.asks = TAIL_ASKS::HELP;
+        return reading;
+    }
+    // P with F is a conflict however the rest reads, and S takes no name.
+    if (SWITCHES_CONFLICT(switches) || switches.S_POS > 0) return reading;
+    // The file text is the tail's own end, upper-cased letter for letter.
+    const std::u16string_view file_text = tail.substr(tail.size() - switches.FILE_TEXT.size());
+    std::u16string_view rest = file_text;
+    while (!rest.empty() && IS_BLANK(rest.front())) rest.remove_prefix(1);
+    if (switches.GROUP && !rest.empty() && rest.front() == u'/') {
+        // "/p /e report.txt" once read "/E REPORT.TXT" as the name of a file
+        // in the current drive's root: a file nobody named.
+        std::size_t end = 1;
+        while (end < rest.size() && !IS_BLANK(rest[end])) ++end;
+        const std::u16string_view second = rest.substr(1, end - 1);
+        if (second == u"?" || IS_SWITCH_TEXT(second)) {
+            reading.asks = TAIL_ASKS::GROUPS_APART;
+            reading.ends = reading.ends || UPPER_TEXT(second).find(u'E') != std::u16string::npos;
+            return reading;
+        }
+    }
+    reading.names = FILE_NAMES(file_text);
+    if (reading.names.empty()) reading.asks = TAIL_ASKS::NAME_MISSING;
+    return reading;
+}
+
 bool IS_FULL_NAME(std::u16string_view name) {
     const auto separator = [](char16_t c) { return c == u'\\' || c == u'/'; };
     if (name.size() >= 2 && separator(name[0]) && separator(name[1])) return true;
@@ -78,9 +111,16 @@ bool IS_FULL_NAME(std::u16string_view name) {
 }
 
 std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNames* full_names) {
-    if (!full_names) return names;
     for (std::u16string& name : names) {
-        if (IS_FULL_NAME(name)) continue;
+        if (IS_FULL_NAME(name)) {
+            // "\\?\" hands the name to the file system untouched, "/" and all.
+            if (name.substr(0, LONG_PREFIX.size()) == LONG_PREFIX) continue;
+            for (char16_t& c : name) {
+                if (c == u'/') c = u'\\';
+            }
+            continue;
+        }
+        if (!full_names) continue;
         std::u16string full = full_names->FULL_NAME(name);
         const bool device = full.substr(0, 4) == u"\\\\.\\";
         if (!full.empty() && !device) name = std::move(full);

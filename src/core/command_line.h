@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "switches.h"
+
 namespace kestrune {
 
 // The command tail: the command line without the program's name (quoted or
@@ -27,6 +29,27 @@ std::u16string COMMAND_TAIL(std::u16string_view command_line);
 // Linear in the length of the text.
 std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text);
 
+// What a non-empty command tail asks the program to do.
+enum class TAIL_ASKS {
+    COPY,          // copy the names, or with S what is selected in Explorer; P with F is the conflict
+    HELP,          // "/?": show the help, copy nothing
+    NAME_MISSING,  // nothing names a file, and S does not stand in for one: copy nothing
+    GROUPS_APART,  // a second switch group written apart ("/p /e report.txt"): copy nothing
+};
+
+// A command tail read once, for everything the start does with it.
+struct TAIL_READING {
+    SWITCHES switches;
+    TAIL_ASKS asks = TAIL_ASKS::COPY;
+    // FILE_NAMES of the file text in the case the tail gives them: whether
+    // a name is upper-cased is decided once it is full.
+    std::vector<std::u16string> names;
+    // E in the group, or in a second group written apart: a start that
+    // copies nothing ends too, as the one who wrote it meant.
+    bool ends = false;
+};
+TAIL_READING READ_TAIL(std::u16string_view tail);
+
 // Whether `name` names one file wherever the program was started from: a
 // drive and its root ("X:\..."), or two separators first ("\\server\share\...",
 // "\\?\..."); "/" counts as "\", as it does for Windows. Any other name
@@ -43,10 +66,12 @@ public:
     virtual std::u16string FULL_NAME(std::u16string_view name) = 0;
 };
 
-// `names` with each one that is not full made full by `full_names`; a full
-// name, and one that cannot be made full, stay exactly as they are. A name
-// that Windows reads as a device ("NUL", "CON.TXT" before Windows 11:
-// "\\.\NUL") names no file, and stays too. Null: all stay.
+// `names` with each one that is not full made full by `full_names`; one
+// that cannot be made full stays exactly as it is. A name that Windows
+// reads as a device ("NUL", "CON.TXT" before Windows 11: "\\.\NUL") names
+// no file, and stays too. Null: none is made full. In a full name, "/" becomes "\",
+// as Windows' file functions read it in any name without "\\?\", so that
+// every rule after this one sees the name Windows sees.
 std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNames* full_names);
 
 // The file name of `path` without its folder and without its extension.

@@ -53,10 +53,18 @@ TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, 
     return result;
 }
 
-COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored, DriveLookup* drives,
+COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(const TAIL_READING& reading, const PATH_FORMS& stored, DriveLookup* drives,
                                        FullNames* full_names) {
-    const SWITCHES switches = SWITCH_PARSE(tail);
-    return PLAN_RUN_OF_NAMES(switches, MADE_FULL(FILE_NAMES(switches.FILE_TEXT), full_names), stored, drives);
+    if (reading.asks != TAIL_ASKS::COPY) {
+        COMMAND_LINE_RUN nothing;
+        nothing.switches = reading.switches;
+        nothing.label = messages::LABEL_FILE_NAME;
+        nothing.forms = stored;
+        return nothing;
+    }
+    std::vector<std::u16string> names = MADE_FULL(reading.names, full_names);
+    for (std::u16string& name : names) name = UPPER_TEXT(name);
+    return PLAN_RUN_OF_NAMES(reading.switches, names, stored, drives);
 }
 
 COMMAND_LINE_RUN PLAN_SELECTION_RUN(const SWITCHES& switches, const std::vector<std::u16string>& selected,
@@ -196,6 +204,14 @@ MF_LAYOUT MF_ARRANGE(int dpi, const MF_FONT_MEASURES& font) {
     layout.Text1.height = std::max(layout.Text1.height, font.line_height + font.text_frame);
     layout.client_height = layout.Text1.top + layout.Text1.height + layout.Text1.left;
     return layout;
+}
+
+std::u16string NOT_COPIED_TEXT(TAIL_ASKS asks) {
+    const bool apart = asks == TAIL_ASKS::GROUPS_APART;
+    std::u16string text = apart ? messages::TAIL_GROUPS_APART : messages::TAIL_NAME_MISSING;
+    text += u"\r\n";
+    text += apart ? messages::HELP_SWITCHES_TOGETHER : messages::TAIL_NAME_AFTER_SWITCHES;
+    return text;
 }
 
 std::u16string FILE_DIALOG_FAILURE_TEXT(unsigned code) {

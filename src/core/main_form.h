@@ -58,11 +58,14 @@ struct COMMAND_LINE_RUN {
     bool ends = false;              // E: the program ends right after the copy
     PATH_FORMS forms;               // the stored choices, with those U and M turn on for this run
 };
-// `stored` are the forms the user chose in the system menu; `drives` may be
-// null when neither they nor the switches ask for the network form. Each
-// name that is not full is made full by `full_names` before anything else
-// sees it, as a name typed at a command prompt means a file in its folder.
-COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(std::u16string_view tail, const PATH_FORMS& stored = {},
+// What a tail read once (READ_TAIL) that asks to copy does. `stored` are
+// the forms the user chose in the system menu; `drives` may be null when
+// neither they nor the switches ask for the network form. Each name that is
+// not full is made full by `full_names` before anything else sees it, as a
+// name typed at a command prompt means a file in its folder; then it is
+// upper-cased, as the file text is. A reading that asks for anything else
+// plans no copy.
+COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(const TAIL_READING& reading, const PATH_FORMS& stored = {},
                                        DriveLookup* drives = nullptr, FullNames* full_names = nullptr);
 
 // The name the file-open dialog starts from at a normal start: `stored_name`,
@@ -142,6 +145,10 @@ struct MF_LAYOUT {
     int client_height = 0;  // what the size rule keeps
 };
 MF_LAYOUT MF_ARRANGE(int dpi, const MF_FONT_MEASURES& font);
+
+// What the user is told when a tail asks for no copy it can make
+// (NAME_MISSING, GROUPS_APART): that nothing was copied, and what to write.
+std::u16string NOT_COPIED_TEXT(TAIL_ASKS asks);
 
 // What the user is told when the file-open dialog fails: the message and
 // the dialog's error code as Windows documents it, "0x3002".

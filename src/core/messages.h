@@ -25,6 +25,14 @@ inline constexpr char16_t DIALOG_TITLE[] = u"ﾌｧｲﾙの参照";
 inline constexpr char16_t SWITCH_CONFLICT[] =
     u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。";
 
+// Start-up: a tail that names no file (switches alone), or that writes a
+// second switch group apart from the first. Nothing is copied; the second
+// line says what to write instead, the second time in the help's own words.
+inline constexpr char16_t HELP_SWITCHES_TOGETHER[] = u"/PEのように複数のスイッチは連続して設定してください。";
+inline constexpr char16_t TAIL_NAME_MISSING[] = u"ファイル名が書かれていないため、何もコピーしていません。";
+inline constexpr char16_t TAIL_NAME_AFTER_SWITCHES[] = u"スイッチの後に空白を一つ置いて、ファイル名を書いてください。";
+inline constexpr char16_t TAIL_GROUPS_APART[] = u"スイッチが空白で区切られているため、何もコピーしていません。";
+
 // The clipboard stayed locked by another program: nothing was copied.
 inline constexpr char16_t CLIPBOARD_BUSY[] =
     u"クリップボードを開けませんでした。他のプログラムが使用中の可能性があります。\r\n"
@@ -207,7 +215,7 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/S :ファイル名の代わりにエクスプローラーで選択中の項目をコピー",
     // Not a switch: where the items of the window's system menu are.
     u"Alt+Space :「送る」・ショートカットキーの登録、UNC・< >はウィンドウのメニューで",
-    u"/PEのように複数のスイッチは連続して設定してください。",
+    HELP_SWITCHES_TOGETHER,
     u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
     u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",
 };

@@ -4,28 +4,79 @@
 
 namespace kestrune {
 
+namespace {
+
+bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// Where the switch group's "/" stands: the first "/" that begins `text` or
+// follows a blank, and is not inside double quotes, where a name with a
+// blank may hold " /". npos when there is none.
+std::size_t GROUP_SLASH(std::u16string_view text) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && text[i] == u'/' && (i == 0 || IS_BLANK(text[i - 1]))) {
+            return i;
+        }
+    }
+    return std::u16string_view::npos;
+}
+
+std::int32_t POSITION(std::u16string_view group, char16_t letter) {
+    return static_cast<std::int32_t>(FIND_FROM(group, letter));
+}
+
+}  // namespace
+
+bool IS_SWITCH_LETTER(char16_t c) {
+    return c == u'E' || c == u'P' || c == u'F' || c == u'U' || c == u'M' || c == u'S';
+}
+
+bool IS_SWITCH_TEXT(std::u16string_view text) {
+    bool after_letter = false;
+    for (const char16_t c : text) {
+        if (IS_SWITCH_LETTER(UPPER_CHAR(c))) {
+            after_letter = true;
+        } else if (c == u'/' && after_letter) {
+            after_letter = false;
+        } else {
+            return false;
+        }
+    }
+    return text.empty() || after_letter;
+}
+
 SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     SWITCHES result;
     const std::u16string upper = UPPER_TEXT(tail);
     const std::u16string_view text(upper);
 
-    const std::size_t s = FIND_FROM(text, u'/');
-    if (s == 0) {
+    const std::size_t slash = GROUP_SLASH(text);
+    if (slash == std::u16string_view::npos) {
         result.FILE_TEXT = upper;
         return result;
     }
-
-    std::size_t b = FIND_FROM(text, u' ', s + 1);
-    if (b == 0) b = text.size() + 1;  // group to the end, no file text
-    const std::u16string_view group = text.substr(s, b - s - 1);
-    if (b < text.size()) result.FILE_TEXT = text.substr(b);
-
-    result.E_POS = static_cast<std::int32_t>(FIND_FROM(group, u'E'));
-    result.P_POS = static_cast<std::int32_t>(FIND_FROM(group, u'P'));
-    result.F_POS = static_cast<std::int32_t>(FIND_FROM(group, u'F'));
-    result.U_POS = static_cast<std::int32_t>(FIND_FROM(group, u'U'));
-    result.M_POS = static_cast<std::int32_t>(FIND_FROM(group, u'M'));
-    result.S_POS = static_cast<std::int32_t>(FIND_FROM(group, u'S'));
+    std::size_t blank = slash + 1;
+    while (blank < text.size() && !IS_BLANK(text[blank])) ++blank;
+    const std::u16string_view group = text.substr(slash + 1, blank - slash - 1);
+    if (blank == text.size()) {
+        // Nothing follows: only switches, or a question for help, make this a group.
+        result.HELP = group == u"?";
+        if (!result.HELP && !IS_SWITCH_TEXT(group)) {
+            result.FILE_TEXT = upper;
+            return result;
+        }
+    } else {
+        result.FILE_TEXT = text.substr(blank + 1);
+    }
+    result.GROUP = true;
+    result.E_POS = POSITION(group, u'E');
+    result.P_POS = POSITION(group, u'P');
+    result.F_POS = POSITION(group, u'F');
+    result.U_POS = POSITION(group, u'U');
+    result.M_POS = POSITION(group, u'M');
+    result.S_POS = POSITION(group, u'S');
     return result;
 }
 

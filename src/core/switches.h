@@ -1,5 +1,5 @@
 // The start-up switches: an optional group of letters after "/", ended by one
-// space, then the file text. "/pe a:\command.com" copies the folder A: and ends;
+// blank, then the file text. "/pe a:\command.com" copies the folder A: and ends;
 // "/feu" copies a name on a network drive as "\\server\share\..." and ends;
 // "/fes" copies what is selected in the Explorer window in front and ends.
 #pragma once
@@ -21,11 +21,27 @@ struct SWITCHES {
     std::int32_t M_POS = 0;  // the mail form for this run, whatever is stored
     std::int32_t S_POS = 0;  // the names are what is selected in Explorer; FILE_TEXT is not used
     std::u16string FILE_TEXT;  // the rest of the upper-cased tail, used as it stands
+    bool GROUP = false;        // a switch group was found, however empty
+    bool HELP = false;         // "/?" and nothing after it: Windows' way to ask a program for help
 };
 
-// Parses a non-empty command tail. Text before the first "/" is dropped; the
-// group runs to the first space after it. When no space follows, the group
-// runs to the end of the tail and the file text is empty.
+// The letters of the switches, upper case.
+bool IS_SWITCH_LETTER(char16_t c);
+
+// Whether `text` is what a switch group holds when nothing but switches was
+// meant: the switches' letters (any case), with single "/" between them
+// ("fe", "P/E"), or nothing at all.
+bool IS_SWITCH_TEXT(std::u16string_view text);
+
+// Parses a non-empty command tail. The group starts at the first "/" that
+// begins the tail or follows a blank, outside double quotes; a "/" inside a
+// word ("C:/Users/a.txt", "report/v2.txt") belongs to a name. Text before
+// the group is dropped; the group runs to the first blank after its "/",
+// and the file text is what follows that one blank. A "/" that no blank
+// follows starts a group only when the rest is switch text or "?"; anything
+// else ("/tmp/a.txt", "//server/share/a.txt") makes the whole tail file text:
+// S reads another program's window, and a name that merely holds an S must
+// never turn it on.
 SWITCHES SWITCH_PARSE(std::u16string_view tail);
 
 // P asks for the folder and F for the full path: both at once is an error.

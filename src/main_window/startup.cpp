@@ -1,6 +1,7 @@
 #include "main_window/startup.h"
 
 #include "core/explorer_selection.h"
+#include "core/help_text.h"
 #include "core/messages.h"
 #include "main_window/main_window.h"
 #include "main_window/stored_settings.h"
@@ -45,20 +46,35 @@ int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const Cli
 }
 
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
-    const SWITCHES switches = SWITCH_PARSE(tail);
-    const bool from_selection = switches.S_POS > 0 && !SWITCHES_CONFLICT(switches);
+    bool normal_start = tail.empty();
+    const TAIL_READING reading = normal_start ? TAIL_READING{} : READ_TAIL(tail);
+    const SWITCHES& switches = reading.switches;
+    const bool from_selection =
+        !normal_start && reading.asks == TAIL_ASKS::COPY && switches.S_POS > 0 && !SWITCHES_CONFLICT(switches);
     // The window the user was working in when the key was pressed: read
     // before this program makes any window of its own.
     const HWND foreground = from_selection ? GetForegroundWindow() : nullptr;
+    if (reading.asks == TAIL_ASKS::HELP) {
+        // Asked for from a prompt: the help, and nothing copied or stored.
+        MSG_BOX(nullptr, HELP_TEXT(APP().exe_name), MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
     RegistrySettings settings(APP().product_name, APP().product_name);
     COMMAND_LINE_RUN run;
     run.forms = STORED_FORMS(settings);
-    bool normal_start = tail.empty();
+    if (!normal_start && reading.asks != TAIL_ASKS::COPY) {
+        // Nothing named can be copied: the clipboard and the stored text
+        // stay as they are. Without E the window opens as it does with
+        // nothing named.
+        MSG_BOX(nullptr, NOT_COPIED_TEXT(reading.asks), MB_OK | MB_ICONEXCLAMATION);
+        if (reading.ends) return EXIT_NOTHING_TO_COPY;
+        normal_start = true;
+    }
     if (!normal_start) {
         BatchDrives drives;
         if (!from_selection) {
             SystemFullNames full_names;
-            run = PLAN_COMMAND_LINE_RUN(tail, run.forms, &drives.LOOKUP(), &full_names);
+            run = PLAN_COMMAND_LINE_RUN(reading, run.forms, &drives.LOOKUP(), &full_names);
         } else if (const SELECTION selection = READ_EXPLORER_SELECTION(foreground);
                    selection.outcome == SELECTION_OUTCOME::NAMES) {
             run = PLAN_SELECTION_RUN(switches, selection.names, run.forms, &drives.LOOKUP());

@@ -68,12 +68,15 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
          uR"(C:\X\Y.TXT)"},
         {"F and E", uR"(/fe c:\x\y.txt)", false, true, 0, uR"(C:\X\Y.TXT)", uR"(C:\X)", &FILE_LABEL,
          uR"(C:\X\Y.TXT)"},
-        {"empty file text", u"/e ", false, true, 0, u"", u"", &FILE_LABEL, u""},
-        {"group only", u"/pe", false, true, 1, u"", u"", &FILE_LABEL, u""},
+        // Windows reads "/" as "\" in a full name, and so does every form after it.
+        {"slashes after switches", u"/pe C:/x/a.txt", false, true, 1, uR"(C:\X\A.TXT)", uR"(C:\X)", &PATH_LABEL, uR"(C:\X)"},
+        {"slashes alone", u"C:/x/a.txt", false, false, 0, uR"(C:\X\A.TXT)", uR"(C:\X)", &FILE_LABEL, uR"(C:\X\A.TXT)"},
+        {"a share in slashes", u"/fe //srv/sh/a.txt", false, true, 0, uR"(\\SRV\SH\A.TXT)", uR"(\\SRV\SH)", &FILE_LABEL,
+         uR"(\\SRV\SH\A.TXT)"},
         {"conflict", uR"(/pfe c:\x\y.txt)", true, false, 0, u"", u"", &FILE_LABEL, u""},
     };
     for (const RunCase& c : cases) {
-        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail);
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail));
         SCOPED_TRACE(c.what);
         EXPECT_EQ(run.conflict, c.conflict);
         EXPECT_EQ(run.copies, !c.conflict);
@@ -119,11 +122,9 @@ TEST(CommandLineRun, ShowsTheFirstNameAndCopiesEveryOne) {
         // arguments end in a blank writes it: the same as one.
         {u"/fe  C:\\a\\x.txt", uR"(C:\A\X.TXT)", uR"(C:\A)", uR"(C:\A\X.TXT)", uR"(C:\A\X.TXT)"},
         {u"/pe \t C:\\a\\x.txt", uR"(C:\A\X.TXT)", uR"(C:\A)", uR"(C:\A)", uR"(C:\A)"},
-        // Nothing between the quotes names no file: the empty text is copied.
-        {u"/fe \"\"", u"", u"", u"", u""},
     };
     for (const Case& c : cases) {
-        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail);
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail));
         SCOPED_TRACE(TO_UTF8(c.tail));
         EXPECT_TRUE(run.copies);
         EXPECT_EQ(run.file_name, c.file_name);
@@ -140,16 +141,17 @@ class PromptFolder final : public FullNames {
 public:
     std::u16string FULL_NAME(std::u16string_view name) override {
         asked.emplace_back(name);
+        // GetFullPathNameW keeps the case of what it is given.
         const std::pair<const char16_t*, const char16_t*> answers[] = {
-            {u"REPORT.TXT", uR"(C:\Users\Public\Documents\REPORT.TXT)"},
-            {uR"(.\SUB\..\REPORT.TXT)", uR"(C:\Users\Public\Documents\REPORT.TXT)"},
-            {uR"(\DIR\A.TXT)", uR"(C:\DIR\A.TXT)"},
-            {u"D:A.TXT", uR"(D:\Work\A.TXT)"},
-            {u"D:", uR"(D:\Work)"},
-            {uR"(SUB\B C.TXT)", uR"(C:\Users\Public\Documents\SUB\B C.TXT)"},
-            {u"A.TXT B.TXT", uR"(C:\Users\Public\Documents\A.TXT B.TXT)"},
-            {u"NUL", uR"(\\.\NUL)"},
-            {u"CON.TXT", uR"(\\.\CON)"},  // before Windows 11
+            {u"report.txt", uR"(C:\Users\Public\Documents\report.txt)"},
+            {uR"(.\sub\..\report.txt)", uR"(C:\Users\Public\Documents\report.txt)"},
+            {uR"(\dir\a.txt)", uR"(C:\dir\a.txt)"},
+            {u"d:a.txt", uR"(D:\Work\a.txt)"},
+            {uR"(sub\b c.txt)", uR"(C:\Users\Public\Documents\sub\b c.txt)"},
+            {u"a.txt b.txt", uR"(C:\Users\Public\Documents\a.txt b.txt)"},
+            {u"/dir/a.txt", uR"(C:\dir\a.txt)"},
+            {u"nul", uR"(\\.\nul)"},
+            {u"con.txt", uR"(\\.\con)"},  // before Windows 11
         };
         for (const auto& [given, full] : answers) {
             if (name == given) return full;
@@ -167,38 +169,41 @@ TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
         const char16_t* copied;
         std::vector<std::u16string> asked;
     } cases[] = {
-        {"a bare name", u"/fe report.txt", uR"(C:\Users\Public\Documents\REPORT.TXT)",
-         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {u"REPORT.TXT"}},
-        {"its folder", u"/pe report.txt", uR"(C:\Users\Public\Documents\REPORT.TXT)", uR"(C:\USERS\PUBLIC\DOCUMENTS)",
-         {u"REPORT.TXT"}},
-        {"dots", uR"(/fe .\sub\..\report.txt)", uR"(C:\Users\Public\Documents\REPORT.TXT)",
-         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {uR"(.\SUB\..\REPORT.TXT)"}},
-        {"rooted on the current drive", uR"(/fe \dir\a.txt)", uR"(C:\DIR\A.TXT)", uR"(C:\DIR\A.TXT)", {uR"(\DIR\A.TXT)"}},
-        {"the current folder of another drive", u"/fe d:a.txt", uR"(D:\Work\A.TXT)", uR"(D:\WORK\A.TXT)",
-         {u"D:A.TXT"}},
-        {"no switches", u"report.txt", uR"(C:\Users\Public\Documents\REPORT.TXT)",
-         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {u"REPORT.TXT"}},
+        {"a bare name", u"/fe report.txt", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {u"report.txt"}},
+        {"its folder", u"/pe report.txt", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", uR"(C:\USERS\PUBLIC\DOCUMENTS)",
+         {u"report.txt"}},
+        {"dots", uR"(/fe .\sub\..\report.txt)", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {uR"(.\sub\..\report.txt)"}},
+        {"rooted on the current drive", uR"(/fe \dir\a.txt)", uR"(C:\DIR\A.TXT)", uR"(C:\DIR\A.TXT)", {uR"(\dir\a.txt)"}},
+        {"the current folder of another drive", u"/fe d:a.txt", uR"(D:\WORK\A.TXT)", uR"(D:\WORK\A.TXT)",
+         {u"d:a.txt"}},
+        {"no switches", u"report.txt", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", {u"report.txt"}},
         // Every name of several; a full one is not asked about.
-        {"several", uR"(/fe report.txt "sub\b c.txt" C:\x.txt)", uR"(C:\Users\Public\Documents\REPORT.TXT)",
+        {"several", uR"(/fe report.txt "sub\b c.txt" C:\x.txt)", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)",
          u"C:\\USERS\\PUBLIC\\DOCUMENTS\\REPORT.TXT\r\nC:\\USERS\\PUBLIC\\DOCUMENTS\\SUB\\B C.TXT\r\nC:\\X.TXT",
-         {u"REPORT.TXT", uR"(SUB\B C.TXT)"}},
+         {u"report.txt", uR"(sub\b c.txt)"}},
         // Unquoted, a second name without a drive is part of the first.
-        {"two unquoted", u"/fe a.txt b.txt", uR"(C:\Users\Public\Documents\A.TXT B.TXT)",
-         uR"(C:\USERS\PUBLIC\DOCUMENTS\A.TXT B.TXT)", {u"A.TXT B.TXT"}},
+        {"two unquoted", u"/fe a.txt b.txt", uR"(C:\USERS\PUBLIC\DOCUMENTS\A.TXT B.TXT)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\A.TXT B.TXT)", {u"a.txt b.txt"}},
+        // A name from the root of the current drive, "/" and all, is Windows' too.
+        {"a name from the root in slashes", u"/fe /dir/a.txt", uR"(C:\DIR\A.TXT)", uR"(C:\DIR\A.TXT)", {u"/dir/a.txt"}},
         // Full names stay exactly as given.
         {"a drive path", uR"(/fe c:\x\..\y.txt)", uR"(C:\X\..\Y.TXT)", uR"(C:\X\..\Y.TXT)", {}},
         {"a share", uR"(/fe \\srv\sh\a.txt)", uR"(\\SRV\SH\A.TXT)", uR"(\\SRV\SH\A.TXT)", {}},
         {"a long-path name", uR"(/fe \\?\c:\a.txt)", uR"(\\?\C:\A.TXT)", uR"(\\?\C:\A.TXT)", {}},
+        {"a long-path name keeps a slash", uR"(/fe \\?\c:\x/a.txt)", uR"(\\?\C:\X/A.TXT)", uR"(\\?\C:\X/A.TXT)", {}},
         // What cannot be made full stays as today's rules give it; so does
         // a name Windows reads as a device, which names no file.
-        {"not made full", u"/fe other.txt", u"OTHER.TXT", uR"(\OTHER.TXT)", {u"OTHER.TXT"}},
-        {"a device", u"/fe nul", u"NUL", uR"(\NUL)", {u"NUL"}},
-        {"a device with an extension", u"/fe con.txt", u"CON.TXT", uR"(\CON.TXT)", {u"CON.TXT"}},
+        {"not made full", u"/fe other.txt", u"OTHER.TXT", uR"(\OTHER.TXT)", {u"other.txt"}},
+        {"a device", u"/fe nul", u"NUL", uR"(\NUL)", {u"nul"}},
+        {"a device with an extension", u"/fe con.txt", u"CON.TXT", uR"(\CON.TXT)", {u"con.txt"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PromptFolder prompt;
-        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail, {}, nullptr, &prompt);
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), {}, nullptr, &prompt);
         EXPECT_EQ(run.file_name, c.file_name);
         EXPECT_EQ(run.clipboard_text, c.copied);
         EXPECT_EQ(prompt.asked, c.asked);
@@ -291,7 +296,7 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
         for (const std::u16string& name : c.selected) send_to_tail += u" \"" + name + u"\"";
         FakeDrives drives = OFFICE_DRIVES(), send_to_drives = OFFICE_DRIVES();
         const COMMAND_LINE_RUN run = PLAN_SELECTION_RUN(SWITCH_PARSE(c.tail), c.selected, c.stored, &drives);
-        const COMMAND_LINE_RUN send_to = PLAN_COMMAND_LINE_RUN(send_to_tail, c.stored, &send_to_drives);
+        const COMMAND_LINE_RUN send_to = PLAN_COMMAND_LINE_RUN(READ_TAIL(send_to_tail), c.stored, &send_to_drives);
         EXPECT_EQ(run.text, c.shown);
         EXPECT_EQ(run.clipboard_text, c.copied);
         EXPECT_EQ(run.conflict, send_to.conflict);
@@ -425,7 +430,7 @@ TEST(PathForms, SwitchesTurnTheFormsOnForTheRun) {
     };
     for (const Case& c : cases) {
         FakeDrives drives = OFFICE_DRIVES();
-        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(c.tail, c.stored, &drives);
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), c.stored, &drives);
         SCOPED_TRACE(TO_UTF8(c.tail));
         EXPECT_EQ(run.forms.network, c.run.network);
         EXPECT_EQ(run.forms.mail, c.run.mail);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
 #include "core/messages.h"
 #include "u16_print.h"
 
@@ -14,12 +18,16 @@ struct SwitchCase {
     std::int32_t e, p, f;
     const char16_t* file_text;
     bool conflict;
+    TAIL_ASKS asks;
+    std::vector<std::u16string> names;  // as READ_TAIL gives them, in the tail's own case
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.what; }
 
 class SwitchParse : public ::testing::TestWithParam<SwitchCase> {};
 
+// The tail is read once: the switches and the file text, then what the
+// start is asked to do and the names it is to copy.
 TEST_P(SwitchParse, GivesPositionsFileTextAndConflict) {
     const SwitchCase& c = GetParam();
     const SWITCHES s = SWITCH_PARSE(c.tail);
@@ -28,32 +36,81 @@ TEST_P(SwitchParse, GivesPositionsFileTextAndConflict) {
     EXPECT_EQ(s.F_POS, c.f);
     EXPECT_EQ(s.FILE_TEXT, c.file_text);
     EXPECT_EQ(SWITCHES_CONFLICT(s), c.conflict);
+    const TAIL_READING reading = READ_TAIL(c.tail);
+    EXPECT_EQ(reading.switches.FILE_TEXT, s.FILE_TEXT);
+    EXPECT_EQ(reading.asks, c.asks);
+    EXPECT_EQ(reading.names, c.names);
 }
 
+constexpr TAIL_ASKS COPY = TAIL_ASKS::COPY;
+
 INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
-    SwitchCase{"help example", uR"(/pe a:\command.com)", 2, 1, 0, uR"(A:\COMMAND.COM)", false},
-    SwitchCase{"no slash: all file text", uR"(c:\x\y.txt)", 0, 0, 0, uR"(C:\X\Y.TXT)", false},
-    SwitchCase{"minus is no switch", uR"(-pe a:\b.c)", 0, 0, 0, uR"(-PE A:\B.C)", false},
-    SwitchCase{"text before the slash is dropped", uR"(word /P c:\a)", 0, 1, 0, uR"(C:\A)", false},
-    SwitchCase{"a second group is file text", uR"(/P /E c:\a)", 0, 1, 0, uR"(/E C:\A)", false},
-    SwitchCase{"slash inside the group", uR"(/P/E c:\a)", 3, 1, 0, uR"(C:\A)", false},
-    SwitchCase{"empty group", uR"(/ c:\a)", 0, 0, 0, uR"(C:\A)", false},
-    SwitchCase{"further spaces stay", u"/e   c:\\a b", 1, 0, 0, u"  C:\\A B", false},
-    SwitchCase{"repeats and other letters", uR"(/xEpEE c:\a)", 2, 3, 0, uR"(C:\A)", false},
-    SwitchCase{"quotes are kept", uR"(/f "c:\a b")", 0, 0, 1, uR"("C:\A B")", false},
-    SwitchCase{"space ends the tail", u"/pe ", 2, 1, 0, u"", false},
-    SwitchCase{"full-width letters are no switches", u"/ｐｅ c:\\a", 0, 0, 0, u"C:\\A", false},
-    // A group that no space follows runs to the end; nothing is left for the file.
-    SwitchCase{"group only", u"/pe", 2, 1, 0, u"", false},
-    SwitchCase{"switches after the file", uR"(c:\a.txt /p)", 0, 1, 0, u"", false},
-    SwitchCase{"slash only", u"/", 0, 0, 0, u"", false}));
+    SwitchCase{"help example", uR"(/pe a:\command.com)", 2, 1, 0, uR"(A:\COMMAND.COM)", false, COPY, {uR"(a:\command.com)"}},
+    SwitchCase{"no slash: all file text", uR"(c:\x\y.txt)", 0, 0, 0, uR"(C:\X\Y.TXT)", false, COPY, {uR"(c:\x\y.txt)"}},
+    SwitchCase{"minus is no switch", uR"(-pe a:\b.c)", 0, 0, 0, uR"(-PE A:\B.C)", false, COPY, {u"-pe", uR"(a:\b.c)"}},
+    SwitchCase{"text before the slash is dropped", uR"(word /P c:\a)", 0, 1, 0, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
+    SwitchCase{"slash inside the group", uR"(/P/E c:\a)", 3, 1, 0, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
+    SwitchCase{"empty group", uR"(/ c:\a)", 0, 0, 0, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
+    SwitchCase{"further spaces stay", u"/e   c:\\a b", 1, 0, 0, u"  C:\\A B", false, COPY, {u"c:\\a b"}},
+    SwitchCase{"repeats and other letters", uR"(/xEpEE c:\a)", 2, 3, 0, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
+    SwitchCase{"quotes are kept", uR"(/f "c:\a b")", 0, 0, 1, uR"("C:\A B")", false, COPY, {uR"(c:\a b)"}},
+    SwitchCase{"full-width letters are no switches", u"/ｐｅ c:\\a", 0, 0, 0, u"C:\\A", false, COPY, {u"c:\\a"}},
+    SwitchCase{"a tab ends the group as a space does", u"/fe\tc:\\a", 2, 0, 1, u"C:\\A", false, COPY, {u"c:\\a"}},
+    // A "/" inside a word belongs to a name: Windows reads it as "\".
+    SwitchCase{"a drive path written with slashes", u"C:/Users/Public/Documents/report.txt", 0, 0, 0,
+               u"C:/USERS/PUBLIC/DOCUMENTS/REPORT.TXT", false, COPY, {u"C:/Users/Public/Documents/report.txt"}},
+    SwitchCase{"a slash inside a name", u"report/v2.txt", 0, 0, 0, u"REPORT/V2.TXT", false, COPY, {u"report/v2.txt"}},
+    SwitchCase{"P and F letters in a name", u"Z:/tmp/files/report.txt", 0, 0, 0, u"Z:/TMP/FILES/REPORT.TXT", false,
+               COPY, {u"Z:/tmp/files/report.txt"}},
+    SwitchCase{"after a switch group", u"/fe C:/x/a.txt", 2, 0, 1, u"C:/X/A.TXT", false, COPY, {u"C:/x/a.txt"}},
+    SwitchCase{"inside quotes, after a blank", uR"("C:\a /pe\b.txt")", 0, 0, 0, uR"("C:\A /PE\B.TXT")", false, COPY,
+               {uR"(C:\a /pe\b.txt)"}},
+    // A "/" that no blank follows starts a group only for switch text.
+    SwitchCase{"a group of switches alone: S needs no name", u"/pes", 2, 1, 0, u"", false, COPY, {}},
+    SwitchCase{"switches after the file", uR"(c:\a.txt /pe)", 2, 1, 0, u"", false, TAIL_ASKS::NAME_MISSING, {}},
+    SwitchCase{"a name from the root", u"/tmp/a.txt", 0, 0, 0, u"/TMP/A.TXT", false, COPY, {u"/tmp/a.txt"}},
+    SwitchCase{"a share written with slashes", u"//server/share/a.txt", 0, 0, 0, u"//SERVER/SHARE/A.TXT", false, COPY,
+               {u"//server/share/a.txt"}},
+    SwitchCase{"an S in a name turns nothing on", u"/usr/s", 0, 0, 0, u"/USR/S", false, COPY, {u"/usr/s"}},
+    SwitchCase{"a name after a word", u"word /docs/a.txt", 0, 0, 0, u"WORD /DOCS/A.TXT", false, COPY,
+               {u"word /docs/a.txt"}},
+    // Help, and the tails that name no file.
+    SwitchCase{"help", u"/?", 0, 0, 0, u"", false, TAIL_ASKS::HELP, {}},
+    SwitchCase{"a question mark before a name is a group", u"/? c:\\a", 0, 0, 0, u"C:\\A", false, COPY, {u"c:\\a"}},
+    SwitchCase{"group only", u"/fe", 2, 0, 1, u"", false, TAIL_ASKS::NAME_MISSING, {}},
+    SwitchCase{"slash only", u"/", 0, 0, 0, u"", false, TAIL_ASKS::NAME_MISSING, {}},
+    SwitchCase{"space ends the tail", u"/pe ", 2, 1, 0, u"", false, TAIL_ASKS::NAME_MISSING, {}},
+    SwitchCase{"empty quotes", u"/pe \"\"", 2, 1, 0, u"\"\"", false, TAIL_ASKS::NAME_MISSING, {}},
+    SwitchCase{"empty quotes without switches", u"\"\"", 0, 0, 0, u"\"\"", false, TAIL_ASKS::NAME_MISSING, {}},
+    // A second group written apart once named "\E REPORT.TXT".
+    SwitchCase{"a second group", uR"(/P /E c:\a)", 0, 1, 0, uR"(/E C:\A)", false, TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a second group, F", u"/p /f report.txt", 0, 1, 0, u"/F REPORT.TXT", false, TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a second group alone", u"/p /e", 0, 1, 0, u"/E", false, TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a second group after blanks", u"/p  \t/e/u x", 0, 1, 0, u" \t/E/U X", false, TAIL_ASKS::GROUPS_APART,
+               {}},
+    SwitchCase{"a name from the root after a group", u"/p /tmp/a.txt", 0, 1, 0, u"/TMP/A.TXT", false, COPY,
+               {u"/tmp/a.txt"}}));
 
 INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
-    SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true},
-    SwitchCase{"fp lower case", uR"(/fp c:\a)", 0, 2, 1, uR"(C:\A)", true},
-    SwitchCase{"Ep then f", uR"(/Epf c:\a)", 1, 2, 3, uR"(C:\A)", true},
-    SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false},
-    SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false}));
+    SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true, COPY, {}},
+    SwitchCase{"fp lower case", uR"(/fp c:\a)", 0, 2, 1, uR"(C:\A)", true, COPY, {}},
+    SwitchCase{"Ep then f", uR"(/Epf c:\a)", 1, 2, 3, uR"(C:\A)", true, COPY, {}},
+    SwitchCase{"PF alone", u"/pf", 0, 1, 2, u"", true, COPY, {}},
+    SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
+    SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false, COPY, {uR"(c:\pf)"}}));
+
+// E ends a start that copies nothing as it ends one that copies: from the
+// group, or from a second group written apart, as the one who wrote it meant.
+TEST(ReadTail, EndsWhereEitherGroupAsksTo) {
+    const struct {
+        const char16_t* tail;
+        bool ends;
+    } cases[] = {
+        {u"/fe", true}, {u"/f", false}, {u"/p /e report.txt", true}, {u"/p /f report.txt", false},
+        {u"/pe /f report.txt", true}, {u"/?", false}, {u"/e c:\\a", true}, {u"c:\\a /e", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(READ_TAIL(c.tail).ends, c.ends) << TO_UTF8(c.tail);
+}
 
 // U, M and S join E, P and F in the group, in any case and any order.
 TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {

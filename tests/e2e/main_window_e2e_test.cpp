@@ -135,14 +135,14 @@ TEST_F(EndToEnd, ANameWithoutADriveIsTheFileInTheFolderItWasTypedIn) {
         const wchar_t* copied;
         const wchar_t* name;  // stored for the dialog
     } cases[] = {
-        {L"/fe report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", LR"(C:\users\Public\Documents\REPORT.TXT)"},
-        {L"/pe report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS)", LR"(C:\users\Public\Documents\REPORT.TXT)"},
+        {L"/fe report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)"},
+        {L"/pe report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS)", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)"},
         {LR"(/fe .\sub\..\report.txt)", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)",
-         LR"(C:\users\Public\Documents\REPORT.TXT)"},
+         LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)"},
         {LR"(/fe \dir\a.txt)", LR"(C:\DIR\A.TXT)", LR"(C:\DIR\A.TXT)"},
         {LR"(/fe report.txt "sub\b c.txt")",
          L"C:\\USERS\\PUBLIC\\DOCUMENTS\\REPORT.TXT\r\nC:\\USERS\\PUBLIC\\DOCUMENTS\\SUB\\B C.TXT",
-         LR"(C:\users\Public\Documents\REPORT.TXT)"},
+         LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)"},
         // Full names stay exactly as given, ".." and all.
         {LR"(/fe c:\x\..\y.txt)", LR"(C:\X\..\Y.TXT)", LR"(C:\X\..\Y.TXT)"},
     };
@@ -300,6 +300,89 @@ TEST_F(EndToEnd, ConflictingSwitchesWarnThenOpenEmptyAndStoreTheEmptyText) {
     EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
     CLOSE(program, window);
     EXPECT_EQ(READ_SETTING(L"INFILE"), L"");
+}
+
+// Windows reads "/" as "\" in a full name: the name is the same file, and
+// every form of it is the same path; a "/" inside a word never starts the
+// switches, whatever letters follow it.
+TEST_F(EndToEnd, SlashesNameTheFileWindowsOpens) {
+    const struct {
+        const wchar_t* tail;
+        const wchar_t* copied;
+        bool window;  // no E: the window opens, showing the copy
+    } cases[] = {
+        {L"/fe C:/x/a.txt", LR"(C:\X\A.TXT)", false},
+        {L"/pe C:/x/a.txt", LR"(C:\X)", false},
+        {L"/fem //filesrv/share/d/a b.txt", LR"(<\\FILESRV\SHARE\D\A B.TXT>)", false},
+        {L"C:/Users/Public/Documents/report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", true},
+        {L"Z:/tmp/files/report.txt", LR"(Z:\TMP\FILES\REPORT.TXT)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.tail)));
+        SET_CLIPBOARD_TEXT(L"OLD");
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(c.tail));
+        if (c.window) {
+            HWND window = program.WAIT_MAIN_WINDOW();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(TEXT_OF(window, TEXT1), c.copied);
+            EXPECT_EQ(CLIPBOARD_TEXT(), c.copied);
+            CLOSE(program, window);
+        } else {
+            EXPECT_EQ(program.WAIT_EXIT(), 0u);
+            EXPECT_EQ(CLIPBOARD_TEXT(), c.copied);
+        }
+        EXPECT_EQ(READ_SETTING(L"INFILE"), c.copied);
+    }
+}
+
+// "/?" shows the help; switches with no name, or a second group written
+// apart, say why nothing was copied. None of them touches the clipboard or
+// the stored text; with E the run ends with exit code 2, without it the
+// window opens as at a normal start.
+TEST_F(EndToEnd, TailsThatNameNoFileCopyNothing) {
+    const std::wstring missing = L"ファイル名が書かれていないため、何もコピーしていません。\r\n"
+                                 L"スイッチの後に空白を一つ置いて、ファイル名を書いてください。";
+    const std::wstring apart = L"スイッチが空白で区切られているため、何もコピーしていません。\r\n"
+                               L"/PEのように複数のスイッチは連続して設定してください。";
+    const struct {
+        const wchar_t* tail;
+        std::wstring message;  // empty: the help
+        std::optional<DWORD> exit_code;  // none: the window opens
+    } cases[] = {
+        {L"/?", L"", 0},
+        {L"/fe", missing, 2},
+        {L"/pe \"\"", missing, 2},
+        {L"/f", missing, std::nullopt},
+        {L"/p /e report.txt", apart, 2},
+        {L"/p /f report.txt", apart, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.tail)));
+        SET_CLIPBOARD_TEXT(L"OLD");
+        WRITE_SETTING(L"INFILE", L"earlier text");
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(c.tail));
+        HWND box = program.WAIT_MESSAGE_BOX();
+        ASSERT_NE(box, nullptr);
+        const std::wstring text = MESSAGE_BOX_TEXT(box);
+        if (c.message.empty()) {
+            EXPECT_EQ(text.substr(text.rfind(L"\r\n") + 2), L"例 KESTRUNE /pe a:\\command.com");
+        } else {
+            EXPECT_EQ(text, c.message);
+        }
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        if (c.exit_code) {
+            EXPECT_EQ(program.WAIT_EXIT(), *c.exit_code);
+        } else {
+            HWND window = program.WAIT_MAIN_WINDOW();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(TEXT_OF(window, TEXT1), L"earlier text");
+            CLOSE(program, window);
+        }
+        EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
+        EXPECT_EQ(READ_SETTING(L"INFILE"), L"earlier text");
+    }
 }
 
 TEST_F(EndToEnd, HelpNamesTheExecutableItRunsAs) {

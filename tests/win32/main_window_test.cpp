@@ -414,7 +414,8 @@ TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
         {uR"(/p c:\docs\a.txt)", true, uR"(C:\DOCS)", messages::LABEL_PATH_NAME, uR"(C:\DOCS\A.TXT)", uR"(C:\DOCS)"},
         {uR"(c:\docs\a.txt)", false, uR"(C:\DOCS\A.TXT)", messages::LABEL_FILE_NAME, uR"(C:\DOCS\A.TXT)",
          uR"(C:\DOCS)"},
-        {u"/f ", false, u"", messages::LABEL_FILE_NAME, u"", u""},
+        {u"/f c:/docs/a.txt", false, uR"(C:\DOCS\A.TXT)", messages::LABEL_FILE_NAME, uR"(C:\DOCS\A.TXT)",
+         uR"(C:\DOCS)"},
         // Send To's quotes are not part of the name the dialog is given; the
         // window shows the first file and the clipboard gets every folder.
         {uR"(/p "c:\a b\x.txt" "c:\c\y.txt")", true, uR"(C:\A B)", messages::LABEL_PATH_NAME, uR"(C:\A B\X.TXT)",
@@ -423,7 +424,7 @@ TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
     for (const CommandLineCase& c : cases) {
         test::SET_CLIPBOARD_TEXT(L"OLD");
         SetWindowTextW(mf->Text1(), L"");
-        mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(c.tail));
+        mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail)));
         EXPECT_EQ(CHECKED(), c.checked);
         EXPECT_EQ(WINDOW_TEXT(mf->Text1()), W(c.text));
         EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(c.label));
@@ -438,7 +439,7 @@ TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
 TEST_F(MainWindowTest, ConflictingSwitchesShowTheMessageAndDoNothingElse) {
     test::SET_CLIPBOARD_TEXT(L"OLD");
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(uR"(/PF c:\a.txt)"));
+    mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/PF c:\a.txt)")));
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text, W(messages::SWITCH_CONFLICT));
     EXPECT_EQ(box.title, L"Kestrune");

@@ -34,7 +34,7 @@ TEST(CopyAndEnd, CopiesAndStoresTheTextAloneLeavingThePositionAsItWas) {
         MemorySettings settings;
         settings.values = stored;
         test::SET_CLIPBOARD_TEXT(L"OLD");
-        EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(uR"(/pe a:\command.com)"), settings), 0);
+        EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/pe a:\command.com)")), settings), 0);
         EXPECT_EQ(CLIPBOARD_TEXT(), L"A:");
         ASSERT_EQ(settings.writes.size(), 2u);
         EXPECT_EQ(settings.writes[0], std::make_pair(std::u16string(u"INFILE"), std::u16string(u"A:")));
@@ -65,18 +65,9 @@ TEST(CopyAndEnd, CarriesEachPathAsALinkInTheMailForm) {
         SCOPED_TRACE(run.what);
         MemorySettings settings;
         test::SET_CLIPBOARD_TEXT(L"OLD");
-        EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(run.tail, run.stored), settings), 0);
+        EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(run.tail), run.stored), settings), 0);
         EXPECT_EQ(test::CLIPBOARD_HTML_LINES(), run.lines);
     }
-}
-
-TEST(CopyAndEnd, AnEmptyFileTextCopiesAndStoresTheEmptyText) {
-    MemorySettings settings;
-    settings.values[u"INFILE"] = u"earlier";
-    test::SET_CLIPBOARD_TEXT(L"OLD");
-    EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(u"/e "), settings), 0);
-    EXPECT_EQ(CLIPBOARD_TEXT(), L"");
-    EXPECT_EQ(settings.values[u"INFILE"], u"");
 }
 
 TEST(CopyAndEnd, ABusyClipboardIsReportedAndEndsWithCodeOne) {
@@ -86,7 +77,7 @@ TEST(CopyAndEnd, ABusyClipboardIsReportedAndEndsWithCodeOne) {
     {
         test::ClipboardHolder holder(2000);
         DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-        code = COPY_AND_END(PLAN_COMMAND_LINE_RUN(uR"(/fe c:\x\y.txt)"), settings);
+        code = COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fe c:\x\y.txt)")), settings);
         ASSERT_TRUE(box.DONE());
         EXPECT_EQ(box.text, WIDE(messages::CLIPBOARD_BUSY));
         EXPECT_EQ(box.title, L"Kestrune");
@@ -100,7 +91,7 @@ TEST(CopyAndEnd, ACopyThatFailsOnceTheClipboardIsOpenIsReportedAndEndsWithCodeOn
     MemorySettings settings;
     test::SET_CLIPBOARD_TEXT(L"OLD");
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    const int code = COPY_AND_END(PLAN_COMMAND_LINE_RUN(uR"(/fe c:\x\y.txt)"), settings,
+    const int code = COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fe c:\x\y.txt)")), settings,
                                   test::ClipboardStandIns::CALLS({CF_UNICODETEXT}));
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text, WIDE(messages::CLIPBOARD_NOT_SET) + L"\r\n" + WIDE(SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
@@ -114,7 +105,7 @@ TEST(CopyAndEnd, SettingsThatCannotBeStoredEndWithCodeOne) {
     MemorySettings settings;
     settings.fail_with = ERROR_ACCESS_DENIED;
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(uR"(/e c:\x\y.txt)"), settings), 1);
+    EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/e c:\x\y.txt)")), settings), 1);
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), WIDE(messages::SETTINGS_NOT_SAVED));
     EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\X\\Y.TXT");
