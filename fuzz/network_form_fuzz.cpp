@@ -29,7 +29,13 @@ public:
         if (KIND(letter) == DRIVE_KIND::LOCAL) local_asked = true;
         return ANSWER(letter, 1);
     }
+    // The network form opens no folder.
+    bool CASE_SENSITIVE_FOLDER(std::u16string_view) override {
+        folder_asked = true;
+        return false;
+    }
     static DRIVE_KIND KIND(char16_t letter) { return static_cast<DRIVE_KIND>(letter % 3); }
+    bool folder_asked = false;
     int questions = 0;
     bool local_asked = false;  // a drive of this PC was asked for a connection
 
@@ -64,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // this PC is asked what share it was once mapped to.
     KESTRUNE_CHECK(drives.questions <= 3 * NETWORK_FORM_STEPS, shown());
     KESTRUNE_CHECK(!drives.local_asked, shown());
+    KESTRUNE_CHECK(!drives.folder_asked, shown());
     if (result != name) {
         // Only a drive path changes, and only its drive: what followed the
         // drive follows whatever took its place.

@@ -18,19 +18,20 @@ namespace kestrune {
 namespace {
 
 // TEXT_SET's text without the mail form: the full path or the folder of
-// `name`, upper-cased, in the network form when it is chosen.
+// `name`, upper-cased unless `keep_case`, in the network form when it is
+// chosen.
 TEXT_SET_RESULT DERIVE_UNWRAPPED(std::u16string_view file_name, int check_value, const PATH_FORMS& forms,
-                                 DriveLookup* drives) {
+                                 DriveLookup* drives, bool keep_case) {
     TEXT_SET_RESULT result;
     std::u16string local(file_name);
     if (local.empty()) return result;
     result.runs = true;
-    PATH_SPLIT(local);
+    PATH_SPLIT(local, keep_case);
     local = FOLDER_PATH();
     result.init_dir = local;
     if (forms.network && drives) {
         local = NETWORK_FORM(file_name, *drives);
-        PATH_SPLIT(local);
+        PATH_SPLIT(local, keep_case);
         local = FOLDER_PATH();
     }
     result.label = messages::LABEL_PATH_NAME;
@@ -44,11 +45,23 @@ TEXT_SET_RESULT DERIVE_UNWRAPPED(std::u16string_view file_name, int check_value,
     return result;
 }
 
+// `names` upper-cased, as a tail's file text is, but for those that keep
+// their case (KEEPS_CASE) in the forms the run will take.
+std::vector<std::u16string> CASED(std::vector<std::u16string> names, const SWITCHES& switches,
+                                  const PATH_FORMS& stored, DriveLookup* drives) {
+    const bool network = stored.network || switches.U_POS > 0;
+    for (std::u16string& name : names) {
+        if (!KEEPS_CASE(name, drives, network)) name = UPPER_TEXT(name);
+    }
+    return names;
+}
+
 }  // namespace
 
 TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, const PATH_FORMS& forms,
                                 DriveLookup* drives) {
-    TEXT_SET_RESULT result = DERIVE_UNWRAPPED(file_name, check_value, forms, drives);
+    TEXT_SET_RESULT result =
+        DERIVE_UNWRAPPED(file_name, check_value, forms, drives, KEEPS_CASE(file_name, drives, forms.network));
     if (forms.mail && !result.text.empty()) result.text = MAIL_FORM(result.text);
     return result;
 }
@@ -62,8 +75,8 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(const TAIL_READING& reading, const PATH_F
         nothing.forms = stored;
         return nothing;
     }
-    std::vector<std::u16string> names = MADE_FULL(reading.names, full_names);
-    for (std::u16string& name : names) name = UPPER_TEXT(name);
+    const std::vector<std::u16string> names =
+        CASED(MADE_FULL(reading.names, full_names), reading.switches, stored, drives);
     return PLAN_RUN_OF_NAMES(reading.switches, names, stored, drives);
 }
 
@@ -71,10 +84,7 @@ COMMAND_LINE_RUN PLAN_SELECTION_RUN(const SWITCHES& switches, const std::vector<
                                     const PATH_FORMS& stored, DriveLookup* drives) {
     // As a command tail brings them, so that the dialog's file name and
     // INFILE read the same whichever way the names came.
-    std::vector<std::u16string> names;
-    names.reserve(selected.size());
-    for (const std::u16string& name : selected) names.push_back(UPPER_TEXT(name));
-    return PLAN_RUN_OF_NAMES(switches, names, stored, drives);
+    return PLAN_RUN_OF_NAMES(switches, CASED(selected, switches, stored, drives), stored, drives);
 }
 
 COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<std::u16string>& names,
@@ -114,7 +124,8 @@ std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_va
     std::u16string lines;
     std::unordered_set<std::u16string> folders;
     for (const std::u16string& name : names) {
-        const std::u16string text = DERIVE_UNWRAPPED(name, check_value, forms, drives).text;
+        const std::u16string text =
+            DERIVE_UNWRAPPED(name, check_value, forms, drives, KEEPS_CASE(name, drives, forms.network)).text;
         if (text.empty()) continue;
         if (check_value != 0 && !folders.insert(text).second) continue;
         if (!lines.empty()) lines += u"\r\n";
@@ -126,9 +137,15 @@ std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_va
 std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_view stored_name, DriveLookup* drives) {
     const std::u16string_view unwrapped = WITHOUT_MAIL_FORM(stored_text);
     if (stored_name.empty() || stored_text.empty()) return std::u16string(unwrapped);
+    // Whether the folder was case-sensitive is not asked at start, which
+    // could wake a sleeping disk: the text in either case will do.
     const auto gives = [&](int check_value, bool network) {
-        const std::u16string text = DERIVE_UNWRAPPED(stored_name, check_value, {network, false}, drives).text;
-        return text == stored_text || text == unwrapped;
+        for (const bool keep_case : {false, true}) {
+            const std::u16string text =
+                DERIVE_UNWRAPPED(stored_name, check_value, {network, false}, drives, keep_case).text;
+            if (text == stored_text || text == unwrapped) return true;
+        }
+        return false;
     };
     for (const int check_value : {0, 1}) {
         if (gives(check_value, false)) return std::u16string(stored_name);
@@ -139,11 +156,11 @@ std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_vie
     // drive's folder. A text typed by hand then rarely costs a network
     // provider at start.
     const auto may_be_network_form = [&](int check_value) {
-        const std::u16string own = DERIVE_UNWRAPPED(stored_name, check_value, {}, nullptr).text;
+        const std::u16string own = DERIVE_UNWRAPPED(stored_name, check_value, {}, nullptr, false).text;
         const std::u16string_view after_drive = std::u16string_view(own).substr(std::min<std::size_t>(2, own.size()));
         if (after_drive.empty()) return unwrapped.size() > 2;
         return unwrapped.size() >= after_drive.size() &&
-               unwrapped.substr(unwrapped.size() - after_drive.size()) == after_drive;
+               UPPER_TEXT(unwrapped.substr(unwrapped.size() - after_drive.size())) == after_drive;
     };
     if (drives) {
         for (const int check_value : {0, 1}) {

@@ -32,6 +32,15 @@ std::u16string SHARE_NAME(std::u16string_view answer) {
 
 }  // namespace
 
+std::u16string FOLDER_OF(std::u16string_view path) {
+    const std::size_t separator = path.find_last_of(u"\\/");
+    if (separator == std::u16string_view::npos) return {};
+    std::u16string folder(path.substr(0, separator));
+    // "C:" alone is the drive's current folder, not its root.
+    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
+    return folder;
+}
+
 bool IS_DRIVE_PATH(std::u16string_view path) {
     return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
 }
@@ -62,6 +71,39 @@ DRIVE_KIND RememberedDrives::DRIVE_TYPE(char16_t letter) { return REMEMBERED(kin
 
 std::u16string RememberedDrives::CONNECTION(char16_t letter) {
     return REMEMBERED(connections_, &DriveLookup::CONNECTION, letter);
+}
+
+bool RememberedDrives::CASE_SENSITIVE_FOLDER(std::u16string_view folder) {
+    // Windows names folders without regard to case: "C:\Src" is "C:\SRC".
+    const auto [answer, asked] = case_sensitive_.try_emplace(UPPER_TEXT(folder), false);
+    if (asked) answer->second = source_.CASE_SENSITIVE_FOLDER(folder);
+    return answer->second;
+}
+
+bool IS_WSL_SHARE(std::u16string_view name) {
+    std::u16string_view server;
+    if (STARTS_WITH_ANY_CASE(name, u"\\\\?\\UNC\\")) {
+        server = name.substr(8);
+    } else if (STARTS_WITH(name, u"\\\\")) {
+        server = name.substr(2);
+    } else {
+        return false;
+    }
+    server = server.substr(0, server.find(u'\\'));
+    const std::u16string upper = UPPER_TEXT(server);
+    return upper == u"WSL$" || upper == u"WSL.LOCALHOST";
+}
+
+bool KEEPS_CASE(std::u16string_view name, DriveLookup* drives, bool network_form) {
+    if (IS_WSL_SHARE(name)) return true;
+    if (!drives) return false;
+    if (network_form && IS_WSL_SHARE(NETWORK_FORM(name, *drives))) return true;
+    const std::u16string_view path = STARTS_WITH(name, LONG_PREFIX) ? name.substr(LONG_PREFIX.size()) : name;
+    // "X:" alone names no file in a folder; "X:\..." does.
+    if (!IS_DRIVE_PATH(path) || path.size() < 3) return false;
+    if (drives->DRIVE_TYPE(path[0]) != DRIVE_KIND::LOCAL) return false;
+    const std::u16string folder = FOLDER_OF(path);
+    return drives->CASE_SENSITIVE_FOLDER(path.size() == name.size() ? folder : std::u16string(LONG_PREFIX) + folder);
 }
 
 std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {

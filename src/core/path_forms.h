@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ inline constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
 // the drive's current folder, which only the process that ran knew.
 bool IS_DRIVE_PATH(std::u16string_view path);
 
+// The folder a path's file lies in, as a working folder: a drive's root
+// keeps its "\" ("C:\"), any other folder has none.
+std::u16string FOLDER_OF(std::u16string_view path);
+
 // "\\server\share", alone or with whatever follows a "\" after it: a server
 // and a share, each named, and nothing that marks a long-path or a device
 // name ("\\?\", "\\.\").
@@ -36,9 +41,10 @@ enum class DRIVE_KIND {
     UNDEFINED,  // no drive at all (DRIVE_NO_ROOT_DIR): a remembered mapping not connected at sign-in
 };
 
-// What Windows says a drive letter stands for on this PC. No question opens
-// a file, a folder or a share: Windows is asked what the letter is now,
-// what it is defined as, or what it was mapped to.
+// What Windows says a drive letter stands for on this PC. No question about
+// a letter opens a file, a folder or a share: Windows is asked what the
+// letter is now, what it is defined as, or what it was mapped to. One
+// question opens a folder of a drive of this PC, to read one flag of it.
 class DriveLookup {
 public:
     virtual ~DriveLookup() = default;
@@ -50,6 +56,10 @@ public:
     // only remembered, as WNetGetConnectionW reports it; empty when none.
     // A remembered mapping says what the letter once was, not what it is.
     virtual std::u16string CONNECTION(char16_t letter) = 0;
+    // Whether Windows marks `folder` case-sensitive (fsutil file
+    // setCaseSensitiveInfo, as WSL does for the folders it makes): its
+    // names then tell "a.txt" from "A.TXT". False when it cannot tell.
+    virtual bool CASE_SENSITIVE_FOLDER(std::u16string_view folder) = 0;
 };
 
 // Asks `source` at most once for each letter and question: a long list of
@@ -61,6 +71,8 @@ public:
     std::u16string DOS_DEVICE(char16_t letter) override;
     DRIVE_KIND DRIVE_TYPE(char16_t letter) override;
     std::u16string CONNECTION(char16_t letter) override;
+    // Asked once for each folder, whatever the case it is named in.
+    bool CASE_SENSITIVE_FOLDER(std::u16string_view folder) override;
 
 private:
     template <typename Answer>
@@ -70,6 +82,7 @@ private:
     DriveLookup& source_;
     ANSWERS<std::u16string> dos_devices_, connections_;
     ANSWERS<DRIVE_KIND> kinds_;
+    std::map<std::u16string, bool> case_sensitive_;
 };
 
 // How many drives NETWORK_FORM follows from one name, the name's own among
@@ -100,6 +113,18 @@ std::u16string MAIL_FORM(std::u16string_view line);
 // text in the mail form was made from. No path holds "<" or ">", which
 // Windows reserves, so nothing else is taken away.
 std::u16string_view WITHOUT_MAIL_FORM(std::u16string_view text);
+
+// Whether `name` keeps its case in every form, where upper case would name
+// another file or none: on a WSL share ("\\wsl$\...", "\\wsl.localhost\...",
+// Linux file systems), also as the network form of a mapped drive when that
+// form is chosen (`network_form`), and on a drive of this PC in a folder
+// Windows marks case-sensitive. Only such a drive path has its folder asked
+// about (`drives` null: nothing is asked, and only a share's name counts).
+// Everywhere else, upper case names the same file.
+bool KEEPS_CASE(std::u16string_view name, DriveLookup* drives, bool network_form = false);
+
+// A WSL share, "\\?\UNC\" written or not.
+bool IS_WSL_SHARE(std::u16string_view name);
 
 // A dropped path as the text box shows it: not upper-cased, not split, in
 // the forms chosen. `drives` may be null when the network form is off.

@@ -6,9 +6,9 @@ namespace kestrune {
 
 PATH_PARTS PARTS;
 
-void PATH_SPLIT(std::u16string& path) {
+void PATH_SPLIT(std::u16string& path, bool keep_case) {
     PARTS = PATH_PARTS{};
-    path = UPPER_TEXT(path);
+    if (!keep_case) path = UPPER_TEXT(path);
     std::u16string_view text(path);
 
     std::u16string_view rest = text;

@@ -17,8 +17,10 @@ struct PATH_PARTS {
 // the record never mixes parts of two paths.
 extern PATH_PARTS PARTS;
 
-// Upper-cases `path` in place and leaves its four parts in PARTS.
-void PATH_SPLIT(std::u16string& path);
+// Upper-cases `path` in place and leaves its four parts in PARTS. With
+// `keep_case`, for a name where case tells files apart, the path and its
+// parts keep their case.
+void PATH_SPLIT(std::u16string& path, bool keep_case = false);
 
 // DRIVE, DIR, "\", FNAME and EXT of `parts`. For every path that holds a "\"
 // after its drive this gives back the upper-cased path exactly.

@@ -97,15 +97,6 @@ std::u16string_view FILE_NAME_OF(std::u16string_view path) {
     return separator == std::u16string_view::npos ? path : path.substr(separator + 1);
 }
 
-std::u16string FOLDER_OF(std::u16string_view path) {
-    const std::size_t separator = path.find_last_of(u"\\/");
-    if (separator == std::u16string_view::npos) return {};
-    std::u16string folder(path.substr(0, separator));
-    // "C:" alone is the drive's current folder, not its root.
-    if (folder.size() == 2 && folder[1] == u':') folder += u'\\';
-    return folder;
-}
-
 std::u16string SEND_TO_LINK_PATH(std::u16string_view folder, std::u16string_view name) {
     std::u16string path(folder);
     if (!path.empty() && path.back() != u'\\') path += u'\\';

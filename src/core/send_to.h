@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "path_forms.h"
 #include "web_mark.h"
 
 namespace kestrune {
@@ -94,10 +95,6 @@ inline constexpr SHORTCUT_SET SEND_TO_SET{SEND_TO_LINKS, &SEND_TO_TEXTS};
 
 // The file name a path ends in: what follows its last "\", "/" or ":".
 std::u16string_view FILE_NAME_OF(std::u16string_view path);
-
-// The folder a path's file lies in, as a working folder: a drive's root
-// keeps its "\" ("C:\"), any other folder has none.
-std::u16string FOLDER_OF(std::u16string_view path);
 
 // `folder`\`name`.lnk.
 std::u16string SEND_TO_LINK_PATH(std::u16string_view folder, std::u16string_view name);

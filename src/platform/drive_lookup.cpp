@@ -22,7 +22,32 @@ std::u16string FIRST_STRING(const std::vector<wchar_t>& buffer, std::size_t leng
     return U16(std::wstring_view(buffer.data(), end));
 }
 
+// FileCaseSensitiveInfo and FILE_CS_FLAG_CASE_SENSITIVE_DIR as Windows
+// defines them; the SDKs' enumeration numbers its members by the Windows
+// version they are built for.
+constexpr int CASE_SENSITIVE_INFO_CLASS = 23;
+constexpr ULONG CASE_SENSITIVE_DIR = 0x00000001;
+
 }  // namespace
+
+bool FOLDER_CASE_FLAGS(const wchar_t* path, ULONG& flags) {
+    // An empty card reader or optical drive would otherwise ask the user
+    // to insert a disk.
+    DWORD old_mode = 0;
+    const bool quiet = SetThreadErrorMode(SEM_FAILCRITICALERRORS, &old_mode) != FALSE;
+    HANDLE folder = CreateFileW(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    bool read = false;
+    if (folder != INVALID_HANDLE_VALUE) {
+        FILE_CASE_SENSITIVE_INFO info{};
+        read = GetFileInformationByHandleEx(folder, static_cast<FILE_INFO_BY_HANDLE_CLASS>(CASE_SENSITIVE_INFO_CLASS),
+                                            &info, sizeof info) != FALSE;
+        if (read) flags = info.Flags;
+        CloseHandle(folder);
+    }
+    if (quiet) SetThreadErrorMode(old_mode, nullptr);
+    return read;
+}
 
 std::u16string SystemDrives::DOS_DEVICE(char16_t letter) {
     if (!calls_.query_dos_device) return {};
@@ -72,6 +97,12 @@ std::u16string SystemDrives::CONNECTION(char16_t letter) {
         size = length + 1;
     }
     return {};
+}
+
+bool SystemDrives::CASE_SENSITIVE_FOLDER(std::u16string_view folder) {
+    ULONG flags = 0;
+    return calls_.folder_case_flags && calls_.folder_case_flags(WIDE(folder).c_str(), flags) &&
+           (flags & CASE_SENSITIVE_DIR) != 0;
 }
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 // What Windows says this PC's drive letters stand for: the device a SUBST
 // drive is defined as, and the share a network drive was mapped to. No file,
-// folder or share is opened for either.
+// folder or share is opened for either. And whether a folder of a drive of
+// this PC is case-sensitive, for which that folder is opened.
 #pragma once
 
 #include <windows.h>
@@ -11,16 +12,26 @@
 
 namespace kestrune {
 
-// The three system calls: the real ones, unless a test puts stand-ins in
+// Opens the folder `path` for its attributes alone and reads its
+// FILE_CASE_SENSITIVE_INFO (Windows 10 1803 and later; earlier systems,
+// and file systems without the flag, refuse). A drive without its medium
+// fails at once, with no question to the user.
+bool FOLDER_CASE_FLAGS(const wchar_t* path, ULONG& flags);
+
+// The system calls: the real ones, unless a test puts stand-ins in
 // their place. WNetGetConnectionW lives in mpr.dll, which is loaded from the
 // system folder when the first network name is asked for, and never before.
 struct DriveLookupCalls {
     using QueryDosDeviceFn = DWORD(WINAPI*)(LPCWSTR device, LPWSTR target, DWORD length);
     using GetDriveTypeFn = UINT(WINAPI*)(LPCWSTR root);
     using WNetGetConnectionFn = DWORD(WINAPI*)(LPCWSTR local, LPWSTR remote, LPDWORD length);
+    // The flags of FILE_CASE_SENSITIVE_INFO for the folder `path`; false
+    // when they cannot be read.
+    using FolderCaseFlagsFn = bool (*)(const wchar_t* path, ULONG& flags);
     QueryDosDeviceFn query_dos_device = QueryDosDeviceW;
     WNetGetConnectionFn get_connection = nullptr;  // mpr.dll's, when null
     GetDriveTypeFn get_drive_type = GetDriveTypeW;
+    FolderCaseFlagsFn folder_case_flags = FOLDER_CASE_FLAGS;
 };
 
 class SystemDrives final : public DriveLookup {
@@ -35,6 +46,8 @@ public:
     // remembered but not connected now (ERROR_CONNECTION_UNAVAIL), when
     // Windows fills it in; empty when it reports none.
     std::u16string CONNECTION(char16_t letter) override;
+    // FILE_CS_FLAG_CASE_SENSITIVE_DIR among the folder's flags.
+    bool CASE_SENSITIVE_FOLDER(std::u16string_view folder) override;
 
 private:
     DriveLookupCalls calls_;

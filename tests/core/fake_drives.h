@@ -2,10 +2,14 @@
 // tests of the network form. Counts every question it is asked.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/path_forms.h"
+#include "core/text.h"
 
 namespace kestrune {
 
@@ -17,8 +21,12 @@ public:
         DRIVE_KIND kind = DRIVE_KIND::NETWORK;  // GetDriveTypeW's
     };
     std::map<char16_t, ANSWERS> drives;
+    // The folders marked case-sensitive, named as Windows keeps them;
+    // asked without regard to case, as Windows names folders.
+    std::vector<std::u16string> case_sensitive_folders;
     int questions = 0;
     int connection_questions = 0;  // among `questions`
+    std::vector<std::u16string> folders_asked;  // apart from `questions`
 
     std::u16string DOS_DEVICE(char16_t letter) override {
         ++questions;
@@ -36,6 +44,11 @@ public:
         ++questions;
         const auto found = drives.find(letter);
         return found == drives.end() ? std::u16string() : found->second.connection;
+    }
+    bool CASE_SENSITIVE_FOLDER(std::u16string_view folder) override {
+        folders_asked.emplace_back(folder);
+        return std::any_of(case_sensitive_folders.begin(), case_sensitive_folders.end(),
+                           [&](const std::u16string& marked) { return UPPER_TEXT(marked) == UPPER_TEXT(folder); });
     }
 };
 
@@ -61,6 +74,15 @@ inline FakeDrives OFFICE_DRIVES() {
         {u'W', {u"\\??\\V:\\w", u"", K::NETWORK}},
         {u'G', {u"\\??\\E:\\sub", u"\\\\oldsrv\\g", K::LOCAL}},
     };
+    return fake;
+}
+
+// The office PC with a place where case tells files apart: L: is mapped to
+// WSL's share, and C:\src\Proj is a folder marked case-sensitive.
+inline FakeDrives CASE_DRIVES() {
+    FakeDrives fake = OFFICE_DRIVES();
+    fake.drives[u'L'] = {u"", u"\\\\wsl$\\Ubuntu", DRIVE_KIND::NETWORK};
+    fake.case_sensitive_folders = {u"C:\\src\\Proj", u"\\\\?\\C:\\src\\Proj"};
     return fake;
 }
 

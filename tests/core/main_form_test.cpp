@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -69,7 +70,8 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
         {"F and E", uR"(/fe c:\x\y.txt)", false, true, 0, uR"(C:\X\Y.TXT)", uR"(C:\X)", &FILE_LABEL,
          uR"(C:\X\Y.TXT)"},
         // Windows reads "/" as "\" in a full name, and so does every form after it.
-        {"slashes after switches", u"/pe C:/x/a.txt", false, true, 1, uR"(C:\X\A.TXT)", uR"(C:\X)", &PATH_LABEL, uR"(C:\X)"},
+        {"slashes after switches", u"/pe C:/x/a.txt", false, true, 1, uR"(C:\X\A.TXT)", uR"(C:\X)", &PATH_LABEL,
+         uR"(C:\X)"},
         {"slashes alone", u"C:/x/a.txt", false, false, 0, uR"(C:\X\A.TXT)", uR"(C:\X)", &FILE_LABEL, uR"(C:\X\A.TXT)"},
         {"a share in slashes", u"/fe //srv/sh/a.txt", false, true, 0, uR"(\\SRV\SH\A.TXT)", uR"(\\SRV\SH)", &FILE_LABEL,
          uR"(\\SRV\SH\A.TXT)"},
@@ -438,6 +440,75 @@ TEST(PathForms, SwitchesTurnTheFormsOnForTheRun) {
         EXPECT_EQ(run.clipboard_text, c.copied);
         EXPECT_EQ(run.file_name.substr(0, 3), uR"(X:\)");
     }
+}
+
+// Where upper case would name another file, every form keeps the name's
+// case: the text box, the dialog's name, the folder, the network and mail
+// forms, each line of several; each folder is asked about once for the copy.
+TEST(KeepsCase, EveryFormOfANameOnAWslShareOrInACaseSensitiveFolder) {
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        PATH_FORMS stored;
+        const char16_t* file_name;
+        const char16_t* copied;
+    } cases[] = {
+        {"a WSL share", uR"(/fe \\wsl$\Ubuntu\home\Me\Notes.md)", {}, uR"(\\wsl$\Ubuntu\home\Me\Notes.md)",
+         uR"(\\wsl$\Ubuntu\home\Me\Notes.md)"},
+        {"its folder, in the mail form", uR"(/pem \\wsl.localhost\Ubuntu\home\Me\Notes.md)", {},
+         uR"(\\wsl.localhost\Ubuntu\home\Me\Notes.md)", uR"(<\\wsl.localhost\Ubuntu\home\Me>)"},
+        {"written with slashes", u"/fe //wsl$/Ubuntu/home/Me/Notes.md", {}, uR"(\\wsl$\Ubuntu\home\Me\Notes.md)",
+         uR"(\\wsl$\Ubuntu\home\Me\Notes.md)"},
+        {"a case-sensitive folder and its parent", uR"(/fe C:\src\Proj\Makefile C:\src\Readme.txt)", {},
+         uR"(C:\src\Proj\Makefile)", u"C:\\src\\Proj\\Makefile\r\nC:\\SRC\\README.TXT"},
+        {"folders, each once", uR"(/pe C:\src\Proj\a.c C:\src\Proj\b.c C:\src\Readme.txt)", {},
+         uR"(C:\src\Proj\a.c)", u"C:\\src\\Proj\r\nC:\\SRC"},
+        {"a drive mapped to WSL, in the network form", uR"(/fe L:\home\Me\Notes.md)", {true, false},
+         uR"(L:\home\Me\Notes.md)", uR"(\\wsl$\Ubuntu\home\Me\Notes.md)"},
+        {"a drive mapped to WSL, as typed", uR"(/fe L:\home\Me\Notes.md)", {}, uR"(L:\HOME\ME\NOTES.MD)",
+         uR"(L:\HOME\ME\NOTES.MD)"},
+        {"a local folder that is not case-sensitive", uR"(/fe C:\Users\Me\a.txt)", {}, uR"(C:\USERS\ME\A.TXT)",
+         uR"(C:\USERS\ME\A.TXT)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDrives source = CASE_DRIVES();
+        RememberedDrives drives(source);
+        const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), c.stored, &drives);
+        EXPECT_EQ(run.file_name, c.file_name);
+        EXPECT_EQ(run.clipboard_text, c.copied);
+        const std::u16string first = c.copied;
+        EXPECT_EQ(run.text, first.substr(0, first.find(u'\r')));
+        std::vector<std::u16string> asked = source.folders_asked;
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
+
+        // Explorer's selection brings the same names in their own case.
+        FakeDrives selection_source = source;
+        RememberedDrives selection_drives(selection_source);
+        const TAIL_READING reading = READ_TAIL(c.tail);
+        const COMMAND_LINE_RUN selected = PLAN_SELECTION_RUN(reading.switches, MADE_FULL(reading.names, nullptr),
+                                                             c.stored, &selection_drives);
+        EXPECT_EQ(selected.clipboard_text, c.copied);
+    }
+}
+
+// The file dialog's pick: TEXT_SET derives the text, and the folder the
+// dialog opens in next, in the name's own case.
+TEST(KeepsCase, TextSetKeepsTheCaseOfAPickInACaseSensitiveFolder) {
+    FakeDrives drives = CASE_DRIVES();
+    const TEXT_SET_RESULT full = TEXT_SET_DERIVE(uR"(C:\src\Proj\Makefile)", 0, {}, &drives);
+    EXPECT_EQ(full.text, uR"(C:\src\Proj\Makefile)");
+    EXPECT_EQ(full.init_dir, uR"(C:\src\Proj)");
+    const TEXT_SET_RESULT folder = TEXT_SET_DERIVE(uR"(C:\src\Proj\Makefile)", 1, {false, true}, &drives);
+    EXPECT_EQ(folder.text, uR"(<C:\src\Proj>)");
+    // At the next start the stored text, in its own case, still comes from
+    // the stored name, with no folder asked while the program starts.
+    FakeDrives at_start = OFFICE_DRIVES();
+    EXPECT_EQ(NAME_AT_START(uR"(C:\src\Proj\Makefile)", uR"(C:\src\Proj\Makefile)", &at_start),
+              uR"(C:\src\Proj\Makefile)");
+    EXPECT_EQ(NAME_AT_START(uR"(<C:\src\Proj>)", uR"(C:\src\Proj\Makefile)", &at_start), uR"(C:\src\Proj\Makefile)");
+    EXPECT_TRUE(at_start.folders_asked.empty());
 }
 
 TEST(Twips, ConvertAtTheWindowsDpi) {

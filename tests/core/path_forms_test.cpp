@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 #include "fake_drives.h"
 #include "u16_print.h"
@@ -154,6 +157,58 @@ TEST(RememberedDrives, AsksOnceForEachLetterAndAnswer) {
     EXPECT_EQ(drives.DOS_DEVICE(u'1'), u"");
     EXPECT_EQ(drives.DRIVE_TYPE(u'1'), DRIVE_KIND::UNDEFINED);
     EXPECT_EQ(source.questions, 7);
+}
+
+// Where upper case would name another file, the name keeps its case: a
+// WSL share is known by its name alone; a drive of this PC has the name's
+// own folder asked whether it is case-sensitive; nothing else is asked.
+TEST(KeepsCase, OnWslSharesAndInCaseSensitiveFolders) {
+    const struct {
+        const char* what;
+        const char16_t* name;
+        bool network_form;
+        bool keeps;
+        std::vector<std::u16string> asked;  // the folders asked about
+    } cases[] = {
+        {"a WSL share", uR"(\\wsl$\Ubuntu\home\Me\Notes.md)", false, true, {}},
+        {"the newer WSL name, in any case", uR"(\\WSL.LOCALHOST\Ubuntu\home\Me)", false, true, {}},
+        {"a WSL share as a long path", uR"(\\?\UNC\wsl$\Ubuntu\home\a)", false, true, {}},
+        {"another server", uR"(\\filesrv\share\Docs\a.txt)", false, false, {}},
+        {"a server named like WSL", uR"(\\wslhost\share\a.txt)", false, false, {}},
+        {"a case-sensitive folder", uR"(C:\src\Proj\Makefile)", false, true, {uR"(C:\src\Proj)"}},
+        {"the same folder in upper case", uR"(C:\SRC\PROJ\MAKEFILE)", false, true, {uR"(C:\SRC\PROJ)"}},
+        {"its parent, which is not", uR"(C:\src\readme.txt)", false, false, {uR"(C:\src)"}},
+        {"a drive's root", uR"(C:\a.txt)", false, false, {uR"(C:\)"}},
+        {"a long path", uR"(\\?\C:\src\Proj\Makefile)", false, true, {uR"(\\?\C:\src\Proj)"}},
+        {"a long path at the root", uR"(\\?\C:\a.txt)", false, false, {uR"(\\?\C:\)"}},
+        {"a USB stick", uR"(E:\src\Proj\a)", false, false, {uR"(E:\src\Proj)"}},
+        {"a network drive", uR"(X:\src\Proj\Makefile)", false, false, {}},
+        {"a letter that is no drive now", uR"(R:\src\Proj\Makefile)", false, false, {}},
+        {"a drive alone", u"C:", false, false, {}},
+        {"not full", uR"(src\Proj\Makefile)", false, false, {}},
+        {"a drive's current folder", uR"(C:Makefile)", false, false, {}},
+        // A drive mapped to WSL keeps its case as its network form only.
+        {"a drive mapped to WSL", uR"(L:\home\Me\Notes.md)", false, false, {}},
+        {"a drive mapped to WSL, in the network form", uR"(L:\home\Me\Notes.md)", true, true, {}},
+        {"a share in the network form", uR"(X:\src\Proj\a)", true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDrives drives = CASE_DRIVES();
+        EXPECT_EQ(KEEPS_CASE(c.name, &drives, c.network_form), c.keeps);
+        EXPECT_EQ(drives.folders_asked, c.asked);
+        // Without drives to ask, only a share's name counts.
+        EXPECT_EQ(KEEPS_CASE(c.name, nullptr, c.network_form), IS_WSL_SHARE(c.name));
+    }
+}
+
+TEST(RememberedDrives, AsksEachFolderOnceWhateverItsCase) {
+    FakeDrives source = CASE_DRIVES();
+    RememberedDrives drives(source);
+    for (const char16_t* name : {uR"(C:\src\Proj\a)", uR"(C:\SRC\PROJ\b)", uR"(c:\src\proj\c)", uR"(C:\src\d)"}) {
+        KEEPS_CASE(name, &drives);
+    }
+    EXPECT_EQ(source.folders_asked, (std::vector<std::u16string>{uR"(C:\src\Proj)", uR"(C:\src)"}));
 }
 
 TEST(MailForm, WrapsTheLineAndUnwrapsItOnce) {

@@ -45,7 +45,8 @@ TEST_P(SwitchParse, GivesPositionsFileTextAndConflict) {
 constexpr TAIL_ASKS COPY = TAIL_ASKS::COPY;
 
 INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
-    SwitchCase{"help example", uR"(/pe a:\command.com)", 2, 1, 0, uR"(A:\COMMAND.COM)", false, COPY, {uR"(a:\command.com)"}},
+    SwitchCase{"help example", uR"(/pe a:\command.com)", 2, 1, 0, uR"(A:\COMMAND.COM)", false, COPY,
+               {uR"(a:\command.com)"}},
     SwitchCase{"no slash: all file text", uR"(c:\x\y.txt)", 0, 0, 0, uR"(C:\X\Y.TXT)", false, COPY, {uR"(c:\x\y.txt)"}},
     SwitchCase{"minus is no switch", uR"(-pe a:\b.c)", 0, 0, 0, uR"(-PE A:\B.C)", false, COPY, {u"-pe", uR"(a:\b.c)"}},
     SwitchCase{"text before the slash is dropped", uR"(word /P c:\a)", 0, 1, 0, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},

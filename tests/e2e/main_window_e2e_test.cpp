@@ -304,7 +304,8 @@ TEST_F(EndToEnd, ConflictingSwitchesWarnThenOpenEmptyAndStoreTheEmptyText) {
 
 // Windows reads "/" as "\" in a full name: the name is the same file, and
 // every form of it is the same path; a "/" inside a word never starts the
-// switches, whatever letters follow it.
+// switches, whatever letters follow it. Upper case, everywhere but where it
+// would name another file.
 TEST_F(EndToEnd, SlashesNameTheFileWindowsOpens) {
     const struct {
         const wchar_t* tail;
@@ -314,6 +315,9 @@ TEST_F(EndToEnd, SlashesNameTheFileWindowsOpens) {
         {L"/fe C:/x/a.txt", LR"(C:\X\A.TXT)", false},
         {L"/pe C:/x/a.txt", LR"(C:\X)", false},
         {L"/fem //filesrv/share/d/a b.txt", LR"(<\\FILESRV\SHARE\D\A B.TXT>)", false},
+        // WSL's shares are Linux file systems, where case tells files apart.
+        {L"/fe //wsl$/Ubuntu/home/Me/Notes.md", LR"(\\wsl$\Ubuntu\home\Me\Notes.md)", false},
+        {LR"(/pe \\wsl.localhost\Ubuntu\home\Me\Notes.md)", LR"(\\wsl.localhost\Ubuntu\home\Me)", false},
         {L"C:/Users/Public/Documents/report.txt", LR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", true},
         {L"Z:/tmp/files/report.txt", LR"(Z:\TMP\FILES\REPORT.TXT)", true},
     };

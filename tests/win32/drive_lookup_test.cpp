@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +141,39 @@ TEST(SystemDrives, GivesUpOnABufferThatIsNeverLargeEnough) {
     SystemDrives drives(calls);
     EXPECT_EQ(drives.CONNECTION(u'M'), u"");
     EXPECT_LE(LookupStandIns::connection_calls, 3);
+}
+
+// A folder's case-sensitive flag, as FILE_CASE_SENSITIVE_INFO gives it:
+// only FILE_CS_FLAG_CASE_SENSITIVE_DIR counts, and a folder that cannot be
+// read is not case-sensitive. The real call, on this system, opens a
+// folder and a name that is none without a question to the user.
+TEST(SystemDrives, ReadsTheFolderCaseSensitiveFlag) {
+    static std::map<std::wstring, std::optional<ULONG>> flags;
+    flags = {{LR"(C:\src\Proj)", 1}, {LR"(C:\src)", 0}, {LR"(C:\other)", 0x3}, {LR"(C:\gone)", std::nullopt}};
+    DriveLookupCalls calls;
+    calls.folder_case_flags = [](const wchar_t* path, ULONG& answer) {
+        const auto found = flags.find(path);
+        if (found == flags.end() || !found->second) return false;
+        answer = *found->second;
+        return true;
+    };
+    SystemDrives drives(calls);
+    EXPECT_TRUE(drives.CASE_SENSITIVE_FOLDER(uR"(C:\src\Proj)"));
+    EXPECT_FALSE(drives.CASE_SENSITIVE_FOLDER(uR"(C:\src)"));
+    EXPECT_TRUE(drives.CASE_SENSITIVE_FOLDER(uR"(C:\other)"));
+    EXPECT_FALSE(drives.CASE_SENSITIVE_FOLDER(uR"(C:\gone)"));
+
+    wchar_t temporary[MAX_PATH + 1] = {};
+    ASSERT_GT(GetTempPathW(MAX_PATH + 1, temporary), 0u);
+    ULONG read = 0;
+    // Wine keeps no such flag; Windows 10 1803 and later answer 0 for a
+    // folder no one marked.
+    if (FOLDER_CASE_FLAGS(temporary, read)) {
+        EXPECT_EQ(read & 1u, 0u);
+    }
+    EXPECT_FALSE(SystemDrives().CASE_SENSITIVE_FOLDER(U16(temporary)));
+    EXPECT_FALSE(SystemDrives().CASE_SENSITIVE_FOLDER(U16(std::wstring(temporary) + L"no such folder")));
+    EXPECT_FALSE(SystemDrives().CASE_SENSITIVE_FOLDER(uR"(Q:\no such drive)"));
 }
 
 class FormsWindowTest : public ::testing::Test {
