@@ -57,6 +57,14 @@ def switch_parse():
         ("blanks-before-name", "/pe \t \\\\srv\\share\\a b.txt C:\\b.txt"),
         # The keyboard route: the selection's names, with a file text S leaves unused.
         ("selection", "/pesum C:\\a b\\x.txt"),
+        # Slashes as Windows reads them: inside a name, a name from the root,
+        # help, and a second group written apart.
+        ("slashes-in-name", "C:/Users/Public/Documents/report.txt"),
+        ("root-name", "/tmp/a.txt"),
+        ("help", "/?"),
+        ("groups-apart", "/p /e report.txt"),
+        # WSL's shares keep their case.
+        ("wsl-share", "/fem //wsl$/Ubuntu/home/Me/Notes.md"),
     ]:
         write("switch_parse", name, u16(tail))
 

@@ -142,14 +142,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::u16string& name : reading.names) upper_names.push_back(UPPER_TEXT(name));
         KESTRUNE_CHECK(upper_names == raw_names, about());
     }
-    // A full name has "/" read as "\", unless "\\?\" hands it over untouched.
+    // A full name has "/" read as "\", unless "\\?\" hands it over untouched;
+    // then it is upper-cased, but on WSL's shares, where case tells files
+    // apart (no drive is looked up here, so no folder counts).
     std::vector<std::u16string> names;
-    for (std::u16string name : raw_names) {
+    std::vector<bool> kept;  // the name keeps its case
+    for (std::size_t i = 0; i < reading.names.size(); ++i) {
+        std::u16string name = reading.names[i];
         const auto separator = [](char16_t c) { return c == u'\\' || c == u'/'; };
+        const bool letter = !name.empty() && ((name[0] >= u'A' && name[0] <= u'Z') || (name[0] >= u'a' && name[0] <= u'z'));
         const bool full = (name.size() >= 2 && separator(name[0]) && separator(name[1])) ||
-                          (name.size() >= 3 && name[0] >= u'A' && name[0] <= u'Z' && name[1] == u':' &&
-                           separator(name[2]));
+                          (name.size() >= 3 && letter && name[1] == u':' && separator(name[2]));
         if (full && name.rfind(u"\\\\?\\", 0) != 0) std::replace(name.begin(), name.end(), u'/', u'\\');
+        std::u16string server = UPPER_TEXT(name);
+        if (server.rfind(u"\\\\?\\UNC\\", 0) == 0) {
+            server = server.substr(8);
+        } else if (server.rfind(u"\\\\", 0) == 0) {
+            server = server.substr(2);
+        } else {
+            server.clear();
+        }
+        server = server.substr(0, server.find(u'\\'));
+        kept.push_back(server == u"WSL$" || server == u"WSL.LOCALHOST");
+        if (!kept.back()) name = UPPER_TEXT(name);
         names.push_back(std::move(name));
     }
     const bool mail = s.M_POS != 0;
@@ -255,10 +270,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                     "\nexpected: " + SHOW(lines));
 
     // The same names as S brings them from Explorer's selection, in any case
-    // and with any file text beside them: planned as the tail's names are.
+    // where case does not count, and with any file text beside them: planned
+    // as the tail's names are.
     std::vector<std::u16string> selected;
-    for (const std::u16string& name : names) {
-        std::u16string lower = name;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (kept[i]) {
+            selected.push_back(names[i]);
+            continue;
+        }
+        std::u16string lower = names[i];
         for (char16_t& c : lower) {
             if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
         }
