@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(reading.asks == asks, about() + "\nasks: " + std::to_string(static_cast<int>(reading.asks)));
     const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(reading);
     if (asks != TAIL_ASKS::COPY) {
-        KESTRUNE_CHECK(!run.copies && !run.ends && run.text.empty() && run.clipboard_text.empty(), about());
+        KESTRUNE_CHECK(!run.copies && !run.ends && run.text.empty() && run.clipboard_lines.empty(), about());
         return 0;
     }
     // S takes its names from Explorer's selection, never from the file text.
@@ -266,7 +266,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         lines += (lines.empty() ? u"" : u"\r\n") + wrapped(line);
     }
-    KESTRUNE_CHECK(run.clipboard_text == lines, planned() + "\nclipboard: " + SHOW(run.clipboard_text) +
+    KESTRUNE_CHECK(JOINED_LINES(run.clipboard_lines) == lines,
+                   planned() + "\nclipboard: " + SHOW(JOINED_LINES(run.clipboard_lines)) +
                                                     "\nexpected: " + SHOW(lines));
 
     // The same names as S brings them from Explorer's selection, in any case
@@ -289,11 +290,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     with_s.FILE_TEXT = u"C:\\NOT\\USED.TXT";
     const COMMAND_LINE_RUN from_selection = PLAN_SELECTION_RUN(with_s, selected);
     KESTRUNE_CHECK(from_selection.file_name == run.file_name && from_selection.init_dir == run.init_dir &&
-                       from_selection.text == run.text && from_selection.clipboard_text == run.clipboard_text &&
+                       from_selection.text == run.text && from_selection.clipboard_lines == run.clipboard_lines &&
                        from_selection.label == run.label && from_selection.check_value == run.check_value &&
                        from_selection.ends == run.ends && from_selection.copies == run.copies,
                    planned() + "\nfrom the selection: file_name=" + SHOW(from_selection.file_name) +
-                       " text=" + SHOW(from_selection.text) + " clipboard=" + SHOW(from_selection.clipboard_text));
+                       " text=" + SHOW(from_selection.text) + " clipboard=" + SHOW(JOINED_LINES(from_selection.clipboard_lines)));
 
     if (run.file_name.empty()) {
         KESTRUNE_CHECK(run.text.empty() && run.init_dir.empty(), planned());

@@ -111,7 +111,7 @@ void PLAN_AND_COPY(benchmark::State& state, const std::u16string& tail, std::siz
     if (tail.size() != length) state.SkipWithError("the tail has the wrong length");
     for (auto _ : state) {
         COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(tail));
-        benchmark::DoNotOptimize(run.clipboard_text.data());
+        benchmark::DoNotOptimize(run.clipboard_lines.data());
         benchmark::ClobberMemory();
     }
     FINISH(state, length);
@@ -145,9 +145,11 @@ void SeveralNamesManyBlanks(benchmark::State& state) {
 // The links of a copy in the mail form ("HTML Format"), built from the
 // clipboard's text: one line for each name of a Send To tail, or one path
 // as long as Windows allows.
-void HTML_LINKS(benchmark::State& state, const std::u16string& text, std::size_t length) {
+// The block for a text, or for the lines a copy carries.
+template <typename Copied>
+void HTML_LINKS(benchmark::State& state, const Copied& copied, std::size_t length) {
     for (auto _ : state) {
-        std::string block = HTML_FORMAT_BLOCK(text);
+        std::string block = HTML_FORMAT_BLOCK(copied);
         benchmark::DoNotOptimize(block.data());
         benchmark::ClobberMemory();
     }
@@ -158,7 +160,7 @@ void HtmlLinksOfSeveralNames(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
     std::size_t names = 0;
     const std::u16string tail = SEND_TO_TAIL(length, names);
-    HTML_LINKS(state, PLAN_COMMAND_LINE_RUN(READ_TAIL(tail), {false, true}).clipboard_text, length);
+    HTML_LINKS(state, PLAN_COMMAND_LINE_RUN(READ_TAIL(tail), {false, true}).clipboard_lines, length);
     state.counters["names"] = static_cast<double>(names);
 }
 

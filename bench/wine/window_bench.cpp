@@ -80,11 +80,13 @@ int wmain(int argc, wchar_t** argv) {
         const kestrune::PATH_FORMS forms{what == L"network", false};
         const double start = NOW_MS();
         kestrune::BatchDrives drives;
-        const kestrune::COMMAND_LINE_RUN run = kestrune::PLAN_COMMAND_LINE_RUN(kestrune::READ_TAIL(tail), forms, &drives.LOOKUP());
+        const kestrune::COMMAND_LINE_RUN run =
+            kestrune::PLAN_COMMAND_LINE_RUN(kestrune::READ_TAIL(tail), forms, &drives.LOOKUP());
         elapsed = NOW_MS() - start;
         const std::u16string first =
             forms.network ? u"\\\\FILESRV\\SHARE\\DOCS\\F00000.TXT" : u"X:\\DOCS\\F00000.TXT";
-        if (run.clipboard_text.substr(0, first.size()) != first) return 2;  // X: is no network drive here
+        // X: is no network drive here.
+        if (run.clipboard_lines.empty() || run.clipboard_lines.front().substr(0, first.size()) != first) return 2;
     } else if (what == L"system_menu") {
         const double start = NOW_MS();
         for (int i = 0; i < count; ++i) {

@@ -186,29 +186,54 @@ std::u16string FILE_URI(std::u16string_view path) {
     return uri;
 }
 
-std::string HTML_FORMAT_BLOCK(std::u16string_view text) {
+namespace {
+
+// The block for the lines `count` long in all, which `each` hands to the
+// writer one by one.
+template <typename EachLine>
+std::string BLOCK_OF_LINES(std::size_t length, EachLine each) {
     // The offsets are not known until the document is written, but their
     // width is: the header is written twice, the second time over the first.
     std::string block = HEADER(0, 0, 0, 0);
     const std::size_t header_size = block.size();
-    block.reserve(header_size + 80 + 3 * text.size());
+    block.reserve(header_size + 80 + 3 * length);
     const std::size_t start_html = block.size();
     block += "<html><body>\r\n<!--StartFragment-->";
     const std::size_t start_fragment = block.size();
     // One element around the lines, as a fragment should be.
     block += "<span>";
-    for (std::size_t from = 0;;) {
-        const std::size_t end = text.find(u"\r\n", from);
-        APPEND_LINE(block, text.substr(from, end == std::u16string_view::npos ? end : end - from));
-        if (end == std::u16string_view::npos) break;
-        block += "<br>";
-        from = end + 2;
-    }
+    bool first = true;
+    each([&](std::u16string_view line) {
+        if (!first) block += "<br>";
+        first = false;
+        APPEND_LINE(block, line);
+    });
     block += "</span>";
     const std::size_t end_fragment = block.size();
     block += "<!--EndFragment-->\r\n</body></html>";
     block.replace(0, header_size, HEADER(start_html, block.size(), start_fragment, end_fragment));
     return block;
+}
+
+}  // namespace
+
+std::string HTML_FORMAT_BLOCK(std::u16string_view text) {
+    return BLOCK_OF_LINES(text.size(), [&](const auto& line) {
+        for (std::size_t from = 0;;) {
+            const std::size_t end = text.find(u"\r\n", from);
+            line(text.substr(from, end == std::u16string_view::npos ? end : end - from));
+            if (end == std::u16string_view::npos) break;
+            from = end + 2;
+        }
+    });
+}
+
+std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines) {
+    std::size_t length = 0;
+    for (const std::u16string& line : lines) length += line.size() + 2;
+    return BLOCK_OF_LINES(length, [&](const auto& line) {
+        for (const std::u16string& each : lines) line(each);
+    });
 }
 
 }  // namespace kestrune

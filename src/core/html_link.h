@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -48,5 +49,9 @@ std::u16string FILE_URI(std::u16string_view path);
 // Built in one pass: a text as long as a command line is no slower per
 // character than a short one.
 std::string HTML_FORMAT_BLOCK(std::u16string_view text);
+
+// The same for `lines` as they go on the clipboard, CR LF between them in
+// the text, without cutting a joined text apart again.
+std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines);
 
 }  // namespace kestrune

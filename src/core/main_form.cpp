@@ -111,25 +111,24 @@ COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<s
         run.label = derived.label;
         run.text = derived.text;
     }
-    run.clipboard_text = PATH_LINES(names, run.check_value, run.forms, drives);
+    run.clipboard_lines = PATH_LINES(names, run.check_value, run.forms, drives);
     run.copies = true;
     run.ends = run.switches.E_POS > 0;
     return run;
 }
 
-std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_value, const PATH_FORMS& forms,
-                          DriveLookup* drives) {
+std::vector<std::u16string> PATH_LINES(const std::vector<std::u16string>& names, int check_value,
+                                       const PATH_FORMS& forms, DriveLookup* drives) {
     // Each name is split in turn, so PARTS is left with the last name's parts;
     // whatever reads PARTS splits its own text first.
-    std::u16string lines;
+    std::vector<std::u16string> lines;
     std::unordered_set<std::u16string> folders;
     for (const std::u16string& name : names) {
         const std::u16string text =
             DERIVE_UNWRAPPED(name, check_value, forms, drives, KEEPS_CASE(name, drives, forms.network)).text;
         if (text.empty()) continue;
         if (check_value != 0 && !folders.insert(text).second) continue;
-        if (!lines.empty()) lines += u"\r\n";
-        lines += forms.mail ? MAIL_FORM(text) : text;
+        lines.push_back(forms.mail ? MAIL_FORM(text) : text);
     }
     return lines;
 }

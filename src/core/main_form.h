@@ -53,7 +53,7 @@ struct COMMAND_LINE_RUN {
     std::u16string init_dir;        // the dialog's InitDir
     const char16_t* label = nullptr;  // caption of Label1(0)
     std::u16string text;            // Text1: the first name's text
-    std::u16string clipboard_text;  // what the copy puts on the clipboard: PATH_LINES of every name
+    std::vector<std::u16string> clipboard_lines;  // what the copy puts on the clipboard: PATH_LINES of every name
     bool copies = false;
     bool ends = false;              // E: the program ends right after the copy
     PATH_FORMS forms;               // the stored choices, with those U and M turn on for this run
@@ -89,13 +89,12 @@ COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<s
 
 // What a copy of the files named on the command line puts on the clipboard:
 // each name's text as TEXT_SET derives it for the check box's value and the
-// forms, one line per name, CR LF between lines and none after the last.
-// With the check box set (folders), a folder already listed is not listed
-// again: in the network form, two drive letters for one share give one
-// line. A name whose text is empty gives no line. For one name this is that
-// name's text.
-std::u16string PATH_LINES(const std::vector<std::u16string>& names, int check_value, const PATH_FORMS& forms = {},
-                          DriveLookup* drives = nullptr);
+// forms, one line per name. With the check box set (folders), a folder
+// already listed is not listed again: in the network form, two drive
+// letters for one share give one line. A name whose text is empty gives no
+// line. For one name this is that name's text.
+std::vector<std::u16string> PATH_LINES(const std::vector<std::u16string>& names, int check_value,
+                                       const PATH_FORMS& forms = {}, DriveLookup* drives = nullptr);
 
 // Twips and pixels at `dpi` dots per inch (1440 / dpi twips per pixel).
 int TWIPS_TO_PIXELS(double twips, int dpi);

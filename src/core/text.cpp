@@ -59,6 +59,18 @@ std::u16string UPPER_TEXT(std::u16string_view text) {
     return result;
 }
 
+std::u16string JOINED_LINES(const std::vector<std::u16string>& lines) {
+    std::size_t length = 0;
+    for (const std::u16string& line : lines) length += line.size() + 2;
+    std::u16string text;
+    text.reserve(length);
+    for (const std::u16string& line : lines) {
+        if (&line != &lines.front()) text += u"\r\n";
+        text += line;
+    }
+    return text;
+}
+
 std::size_t FIND_FROM(std::u16string_view text, char16_t c, std::size_t from) {
     if (from == 0) from = 1;
     if (from > text.size()) return 0;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -31,6 +32,9 @@ std::size_t FIND_LAST(std::u16string_view text, char16_t c);
 
 // `value` in upper-case hexadecimal, "0x" first, at least `digits` digits.
 std::u16string HEX_TEXT(std::uint32_t value, std::size_t digits);
+
+// `lines` as one text, CR LF between each two and none after the last.
+std::u16string JOINED_LINES(const std::vector<std::u16string>& lines);
 
 // `value` in decimal digits, without sign or separators.
 std::u16string DECIMAL_TEXT(std::uint32_t value);

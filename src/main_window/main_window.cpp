@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/path_parts.h"
+#include "core/text.h"
 #include "main_window/drop_files.h"
 #include "main_window/main_window_ids.h"
 #include "main_window/stored_settings.h"
@@ -361,7 +362,7 @@ void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
     if (!run.text.empty()) SET_TEXT1(run.text);
     // The text box shows the first file; the clipboard gets every file named,
     // which for one file is what the text box shows.
-    COPY_TEXT(run.clipboard_text);
+    COPY_TEXT(JOINED_LINES(run.clipboard_lines));
 }
 
 void MainWindow::LOAD_NORMAL() {

@@ -3,6 +3,7 @@
 #include "core/explorer_selection.h"
 #include "core/help_text.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "main_window/main_window.h"
 #include "main_window/stored_settings.h"
 #include "platform/app_identity.h"
@@ -37,7 +38,7 @@ std::u16string CREATION_FAILURE_TEXT(DWORD error) {
 }
 
 int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls) {
-    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(nullptr, run.clipboard_text, calls, run.forms.mail);
+    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(nullptr, JOINED_LINES(run.clipboard_lines), calls, run.forms.mail);
     if (!copied) MSG_BOX(nullptr, CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
     // No window was shown, so no place of it is worth keeping: the stored
     // one is where the user last left it.

@@ -1,4 +1,5 @@
 #include "core/html_link.h"
+#include "core/text.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,18 @@ TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
         EXPECT_EQ(lines[i].text, TO_UTF8(names[i]));
         EXPECT_EQ(test::PATH_OF_FILE_URI(lines[i].href), TO_UTF8(names[i]));
     }
+}
+
+// A copy carries its lines as they go on the clipboard; the block is the
+// one their joined text gives, whatever the lines hold.
+TEST(HtmlFormatBlock, OfTheLinesIsTheBlockOfTheirText) {
+    const std::vector<std::vector<std::u16string>> copies = {
+        {uR"(C:\X\A.TXT)"},
+        {uR"(<\\FILESRV\SHARE\見積 2026.XLSX>)", uR"(<C:\A#1.TXT>)", u"typed & <kept>"},
+        {u"E-mail:someone", u""},
+        {u"", u"", uR"(C:\Y)"},
+    };
+    for (const auto& lines : copies) EXPECT_EQ(HTML_FORMAT_BLOCK(lines), HTML_FORMAT_BLOCK(JOINED_LINES(lines)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "fake_drives.h"
 #include "u16_print.h"
 
@@ -132,7 +133,7 @@ TEST(CommandLineRun, ShowsTheFirstNameAndCopiesEveryOne) {
         EXPECT_EQ(run.file_name, c.file_name);
         EXPECT_EQ(run.init_dir, c.init_dir);
         EXPECT_EQ(run.text, c.shown);
-        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
     }
 }
 
@@ -207,7 +208,7 @@ TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
         PromptFolder prompt;
         const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), {}, nullptr, &prompt);
         EXPECT_EQ(run.file_name, c.file_name);
-        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
         EXPECT_EQ(prompt.asked, c.asked);
     }
 }
@@ -300,7 +301,7 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
         const COMMAND_LINE_RUN run = PLAN_SELECTION_RUN(SWITCH_PARSE(c.tail), c.selected, c.stored, &drives);
         const COMMAND_LINE_RUN send_to = PLAN_COMMAND_LINE_RUN(READ_TAIL(send_to_tail), c.stored, &send_to_drives);
         EXPECT_EQ(run.text, c.shown);
-        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
         EXPECT_EQ(run.conflict, send_to.conflict);
         EXPECT_EQ(run.copies, send_to.copies);
         EXPECT_EQ(run.ends, send_to.ends);
@@ -309,7 +310,7 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
         EXPECT_EQ(run.init_dir, send_to.init_dir);
         EXPECT_EQ(run.label, std::u16string_view(send_to.label));
         EXPECT_EQ(run.text, send_to.text);
-        EXPECT_EQ(run.clipboard_text, send_to.clipboard_text);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), JOINED_LINES(send_to.clipboard_lines));
         EXPECT_EQ(run.forms.network, send_to.forms.network);
         EXPECT_EQ(run.forms.mail, send_to.forms.mail);
     }
@@ -338,7 +339,7 @@ TEST(PathLines, OneLinePerNameAndEachFolderOnce) {
         {"a name without a folder gives no folder line", {u"readme", uR"(c:\x\y.txt)"}, 1, uR"(C:\X)"},
         {"...but its full path", {u"readme", uR"(c:\x\y.txt)"}, 0, u"\\README\r\nC:\\X\\Y.TXT"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PATH_LINES(c.names, c.check), c.lines) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(JOINED_LINES(PATH_LINES(c.names, c.check)), c.lines) << c.what;
 }
 
 // The text box and the clipboard take the forms chosen; the file dialog
@@ -403,7 +404,7 @@ TEST(PathForms, EveryLineIsConvertedAndWrappedAndEachShareFolderListedOnce) {
     };
     for (const Case& c : cases) {
         FakeDrives drives = OFFICE_DRIVES();
-        EXPECT_EQ(PATH_LINES(c.names, c.check, c.forms, &drives), c.lines) << c.what;
+        EXPECT_EQ(JOINED_LINES(PATH_LINES(c.names, c.check, c.forms, &drives)), c.lines) << c.what;
     }
 }
 
@@ -437,7 +438,7 @@ TEST(PathForms, SwitchesTurnTheFormsOnForTheRun) {
         EXPECT_EQ(run.forms.network, c.run.network);
         EXPECT_EQ(run.forms.mail, c.run.mail);
         EXPECT_EQ(run.text, c.shown);
-        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
         EXPECT_EQ(run.file_name.substr(0, 3), uR"(X:\)");
     }
 }
@@ -476,7 +477,7 @@ TEST(KeepsCase, EveryFormOfANameOnAWslShareOrInACaseSensitiveFolder) {
         RememberedDrives drives(source);
         const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), c.stored, &drives);
         EXPECT_EQ(run.file_name, c.file_name);
-        EXPECT_EQ(run.clipboard_text, c.copied);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
         const std::u16string first = c.copied;
         EXPECT_EQ(run.text, first.substr(0, first.find(u'\r')));
         std::vector<std::u16string> asked = source.folders_asked;
@@ -489,7 +490,7 @@ TEST(KeepsCase, EveryFormOfANameOnAWslShareOrInACaseSensitiveFolder) {
         const TAIL_READING reading = READ_TAIL(c.tail);
         const COMMAND_LINE_RUN selected = PLAN_SELECTION_RUN(reading.switches, MADE_FULL(reading.names, nullptr),
                                                              c.stored, &selection_drives);
-        EXPECT_EQ(selected.clipboard_text, c.copied);
+        EXPECT_EQ(JOINED_LINES(selected.clipboard_lines), c.copied);
     }
 }
 
