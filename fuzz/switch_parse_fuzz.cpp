@@ -24,6 +24,7 @@ std::string SHOW_SWITCHES(const SWITCHES& s) {
     return "E_POS=" + std::to_string(s.E_POS) + " P_POS=" + std::to_string(s.P_POS) +
            " F_POS=" + std::to_string(s.F_POS) + " U_POS=" + std::to_string(s.U_POS) +
            " M_POS=" + std::to_string(s.M_POS) + " S_POS=" + std::to_string(s.S_POS) +
+           " N_POS=" + std::to_string(s.N_POS) +
            " FILE_TEXT=" + SHOW(s.FILE_TEXT);
 }
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i == text.size() || text[i] == u'/') {
                 if (i == piece) return false;
                 piece = i + 1;
-            } else if (std::u16string_view(u"EPFUMS").find(text[i]) == std::u16string_view::npos) {
+            } else if (std::u16string_view(u"EPFUMSN").find(text[i]) == std::u16string_view::npos) {
                 return false;
             }
         }
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     group_found = slash != std::u16string::npos;
     if (!group_found) {
         KESTRUNE_CHECK(
-            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0, about());
+            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0 && s.N_POS == 0, about());
         KESTRUNE_CHECK(s.FILE_TEXT == upper && !s.HELP && !s.GROUP, about());
     } else {
         // The group: after that "/" up to the first blank after it, or to
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::int32_t position;
             char16_t letter;
         } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'},
-                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}};
+                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}, {s.N_POS, u'N'}};
         for (const auto& [position, letter] : found) {
             KESTRUNE_CHECK(position >= 0 && static_cast<std::size_t>(position) <= group.size(), grouped());
             if (position > 0) {

@@ -1,6 +1,7 @@
 // The keyboard route: one shortcut in the user's Start menu whose key starts
-// the program with /fes, so that what is selected in Explorer is copied at
-// once. Registered and removed as the Send To shortcuts are (send_to.h).
+// the program with /fesn, so that what is selected in Explorer is copied at
+// once and the notice shows it. Registered and removed as the Send To
+// shortcuts are (send_to.h).
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ namespace kestrune {
 inline constexpr std::uint16_t KEYBOARD_ROUTE_HOTKEY = static_cast<std::uint16_t>((0x01 | 0x02 | 0x04) << 8 | u'C');
 
 inline constexpr SEND_TO_LINK KEYBOARD_ROUTE_LINKS[] = {
-    {messages::KEYBOARD_ROUTE_NAME, u"/fes", messages::KEYBOARD_ROUTE_DESCRIPTION, KEYBOARD_ROUTE_HOTKEY},
+    {messages::KEYBOARD_ROUTE_NAME, u"/fesn", messages::KEYBOARD_ROUTE_DESCRIPTION, KEYBOARD_ROUTE_HOTKEY},
 };
 inline constexpr const char16_t* KEYBOARD_ROUTE_IN_PLACE[] = {messages::KEYBOARD_ROUTE_CHANGE_KEY,
                                                               messages::KEYBOARD_ROUTE_KEY_NOT_YET};

@@ -189,6 +189,12 @@ inline constexpr char16_t SELECTION_WHAT_TO_DO[] =
 inline constexpr char16_t MENU_NETWORK_FORM[] = u"ネットワークドライブを UNC パスで(&W)";
 inline constexpr char16_t MENU_MAIL_FORM[] = u"メール用に < > で囲む(&L)";
 
+// The notice after a copy from Send To or the keyboard shortcut: the first
+// line, then the first line copied, then for several "ほか N 件".
+inline constexpr char16_t NOTICE_COPIED[] = u"クリップボードにコピーしました";
+inline constexpr char16_t NOTICE_MORE_BEFORE[] = u"ほか ";
+inline constexpr char16_t NOTICE_MORE_AFTER[] = u" 件";
+
 // About box.
 inline constexpr char16_t ABOUT_CAPTION_SUFFIX[] = u"について";  // after the title
 inline constexpr char16_t VERSION_PREFIX[] = u"Ver ";
@@ -213,6 +219,7 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/U :ネットワークドライブはUNCパス(\\\\サーバー名\\共有名\\…)でコピー",
     u"/M :メール用に各行を< >で囲んでコピー",
     u"/S :ファイル名の代わりにエクスプローラーで選択中の項目をコピー",
+    u"/N :コピーした内容を通知で表示（「送る」とショートカットキーのショートカットが付けます）",
     // Not a switch: where the items of the window's system menu are.
     u"Alt+Space :「送る」・ショートカットキーの登録、UNC・< >はウィンドウのメニューで",
     HELP_SWITCHES_TOGETHER,

@@ -28,8 +28,9 @@ struct SEND_TO_LINK {
     std::uint16_t hotkey = 0;
 };
 inline constexpr SEND_TO_LINK SEND_TO_LINKS[] = {
-    {messages::SEND_TO_FULL_PATH_NAME, u"/fe", messages::SEND_TO_FULL_PATH_DESCRIPTION},
-    {messages::SEND_TO_FOLDER_NAME, u"/pe", messages::SEND_TO_FOLDER_DESCRIPTION},
+    // N: a run from here shows the notice of what it copied.
+    {messages::SEND_TO_FULL_PATH_NAME, u"/fen", messages::SEND_TO_FULL_PATH_DESCRIPTION},
+    {messages::SEND_TO_FOLDER_NAME, u"/pen", messages::SEND_TO_FOLDER_DESCRIPTION},
 };
 
 // What the messages about one set of shortcuts say where they stand. The

@@ -30,7 +30,7 @@ std::int32_t POSITION(std::u16string_view group, char16_t letter) {
 }  // namespace
 
 bool IS_SWITCH_LETTER(char16_t c) {
-    return c == u'E' || c == u'P' || c == u'F' || c == u'U' || c == u'M' || c == u'S';
+    return c == u'E' || c == u'P' || c == u'F' || c == u'U' || c == u'M' || c == u'S' || c == u'N';
 }
 
 bool IS_SWITCH_TEXT(std::u16string_view text) {
@@ -77,6 +77,7 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     result.U_POS = POSITION(group, u'U');
     result.M_POS = POSITION(group, u'M');
     result.S_POS = POSITION(group, u'S');
+    result.N_POS = POSITION(group, u'N');
     return result;
 }
 

@@ -1,7 +1,8 @@
 // The start-up switches: an optional group of letters after "/", ended by one
 // blank, then the file text. "/pe a:\command.com" copies the folder A: and ends;
 // "/feu" copies a name on a network drive as "\\server\share\..." and ends;
-// "/fes" copies what is selected in the Explorer window in front and ends.
+// "/fes" copies what is selected in the Explorer window in front and ends;
+// "/fen", as the program's Send To shortcut writes it, also shows a notice.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct SWITCHES {
     std::int32_t U_POS = 0;  // the network form for this run, whatever is stored
     std::int32_t M_POS = 0;  // the mail form for this run, whatever is stored
     std::int32_t S_POS = 0;  // the names are what is selected in Explorer; FILE_TEXT is not used
+    std::int32_t N_POS = 0;  // the program's own shortcuts started it: a notice shows what was copied
     std::u16string FILE_TEXT;  // the rest of the upper-cased tail, used as it stands
     bool GROUP = false;        // a switch group was found, however empty
     bool HELP = false;         // "/?" and nothing after it: Windows' way to ask a program for help

@@ -94,6 +94,9 @@ MONITOR_AREAS MONITOR_TWIPS(int dpi) {
     return listing.areas;
 }
 
+// At 1440 dots per inch a twip is a pixel.
+MONITOR_AREAS MONITOR_PIXELS() { return MONITOR_TWIPS(1440); }
+
 int SYSTEM_METRIC(int index, int dpi) {
     static const auto for_dpi = SYSTEM_FUNCTION<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");
     if (for_dpi) return for_dpi(index, static_cast<UINT>(dpi));

@@ -34,6 +34,9 @@ int SYSTEM_DPI();
 // screen alone when the monitors cannot be listed.
 MONITOR_AREAS MONITOR_TWIPS(int dpi);
 
+// Every monitor's rectangle and work area in pixels of the virtual screen.
+MONITOR_AREAS MONITOR_PIXELS();
+
 // The outer rectangle of `window` on the screen. A minimised window stands
 // far off screen; what the user will want back is where it stands when
 // restored, so for one that is its restored place.

@@ -1,6 +1,6 @@
 // The keyboard route's command, which the main window offers as a check
 // item of its system menu: the program's shortcut in the user's Start menu,
-// whose key starts it with /fes, made and removed as the Send To shortcuts
+// whose key starts it with /fesn, made and removed as the Send To shortcuts
 // are (shell/send_to_command).
 #pragma once
 

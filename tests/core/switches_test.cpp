@@ -113,19 +113,21 @@ TEST(ReadTail, EndsWhereEitherGroupAsksTo) {
     for (const auto& c : cases) EXPECT_EQ(READ_TAIL(c.tail).ends, c.ends) << TO_UTF8(c.tail);
 }
 
-// U, M and S join E, P and F in the group, in any case and any order.
+// U, M, S and N join E, P and F in the group, in any case and any order.
 TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
     struct Case {
         const char16_t* tail;
-        std::int32_t e, p, f, u, m, s;
+        std::int32_t e, p, f, u, m, s, n;
     };
     const Case cases[] = {
-        {uR"(/feu c:\a)", 2, 0, 1, 3, 0, 0},   {uR"(/pem c:\a)", 2, 1, 0, 0, 3, 0},
-        {uR"(/u c:\a)", 0, 0, 0, 1, 0, 0},     {uR"(/M c:\a)", 0, 0, 0, 0, 1, 0},
-        {uR"(/UmFe c:\a)", 4, 0, 3, 1, 2, 0},  {uR"(/mPuE c:\a)", 4, 2, 0, 3, 1, 0},
-        {uR"(/uu/mm c:\a)", 0, 0, 0, 1, 4, 0}, {uR"(/e c:\um)", 1, 0, 0, 0, 0, 0},
-        {uR"(/fes c:\a)", 2, 0, 1, 0, 0, 3},   {uR"(/SpEu c:\a)", 3, 2, 0, 4, 0, 1},
-        {uR"(/e c:\s)", 1, 0, 0, 0, 0, 0},
+        {uR"(/feu c:\a)", 2, 0, 1, 3, 0, 0, 0},   {uR"(/pem c:\a)", 2, 1, 0, 0, 3, 0, 0},
+        {uR"(/u c:\a)", 0, 0, 0, 1, 0, 0, 0},     {uR"(/M c:\a)", 0, 0, 0, 0, 1, 0, 0},
+        {uR"(/UmFe c:\a)", 4, 0, 3, 1, 2, 0, 0},  {uR"(/mPuE c:\a)", 4, 2, 0, 3, 1, 0, 0},
+        {uR"(/uu/mm c:\a)", 0, 0, 0, 1, 4, 0, 0}, {uR"(/e c:\um)", 1, 0, 0, 0, 0, 0, 0},
+        {uR"(/fes c:\a)", 2, 0, 1, 0, 0, 3, 0},   {uR"(/SpEu c:\a)", 3, 2, 0, 4, 0, 1, 0},
+        {uR"(/e c:\s)", 1, 0, 0, 0, 0, 0, 0},
+        {uR"(/fen c:\a)", 2, 0, 1, 0, 0, 0, 3}, {uR"(/fesn c:\a)", 2, 0, 1, 0, 0, 3, 4},
+        {uR"(/e c:\n)", 1, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const SWITCHES s = SWITCH_PARSE(c.tail);
@@ -136,6 +138,7 @@ TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
         EXPECT_EQ(s.U_POS, c.u);
         EXPECT_EQ(s.M_POS, c.m);
         EXPECT_EQ(s.S_POS, c.s);
+        EXPECT_EQ(s.N_POS, c.n);
         EXPECT_FALSE(s.FILE_TEXT.empty());
     }
 }

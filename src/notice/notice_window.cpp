@@ -1,0 +1,181 @@
+#include "notice/notice_window.h"
+
+// Declarations only: UI Automation and the BSTR functions are looked up at
+// run time.
+#include <unknwn.h>
+#include <wtypes.h>
+
+#include <algorithm>
+
+#include "core/main_form.h"
+#include "core/notice_text.h"
+#include "platform/system_library.h"
+#include "platform/text_measure.h"
+#include "platform/twips.h"
+#include "platform/wide.h"
+#include "platform/window_class.h"
+
+namespace kestrune {
+
+namespace {
+
+// No focus, no taskbar button, over every other window.
+constexpr DWORD STYLE = WS_POPUP | WS_BORDER;
+constexpr DWORD EX_STYLE = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
+constexpr UINT_PTR GONE_TIMER = 1;
+
+// In twips: the widest the text may be, the room around it, and how far in
+// from the work area's edges the notice stands.
+constexpr double TEXT_WIDTH = 6000;
+constexpr double PADDING = 180;
+constexpr double MARGIN = 240;
+
+// MDT_EFFECTIVE_DPI of GetDpiForMonitor, in shcore.dll from Windows 8.1 on.
+using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+int MONITOR_DPI(POINT point) {
+    static const auto for_monitor = SYSTEM_FUNCTION<GetDpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor");
+    UINT x = 0, y = 0;
+    if (for_monitor && SUCCEEDED(for_monitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), 0, &x, &y)) && y) {
+        return static_cast<int>(y);
+    }
+    return SYSTEM_DPI();
+}
+
+// UI Automation's functions, taken as IUnknown: only the pointer passes
+// through here.
+using HostProviderFn = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationFn = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+using ClientsListeningFn = BOOL(WINAPI*)();
+using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
+using SysFreeStringFn = void(WINAPI*)(BSTR);
+constexpr int NOTIFICATION_KIND_ACTION_COMPLETED = 2;
+constexpr int NOTIFICATION_PROCESSING_MOST_RECENT = 3;
+
+}  // namespace
+
+void ANNOUNCE(HWND window, std::u16string_view text) {
+    const auto listening = SYSTEM_FUNCTION<ClientsListeningFn>(L"UIAutomationCore.dll", "UiaClientsAreListening");
+    const auto host = SYSTEM_FUNCTION<HostProviderFn>(L"UIAutomationCore.dll", "UiaHostProviderFromHwnd");
+    const auto raise = SYSTEM_FUNCTION<RaiseNotificationFn>(L"UIAutomationCore.dll", "UiaRaiseNotificationEvent");
+    if (!listening || !host || !raise || !listening()) return;
+    const auto allocate = SYSTEM_FUNCTION<SysAllocStringLenFn>(L"oleaut32.dll", "SysAllocStringLen");
+    const auto release = SYSTEM_FUNCTION<SysFreeStringFn>(L"oleaut32.dll", "SysFreeString");
+    if (!allocate || !release) return;
+    IUnknown* provider = nullptr;
+    if (FAILED(host(window, &provider)) || !provider) return;
+    const std::wstring wide = WIDE(text);
+    BSTR display = allocate(wide.c_str(), static_cast<UINT>(wide.size()));
+    BSTR activity = allocate(L"Kestrune.Copied", 15);
+    if (display && activity) {
+        raise(provider, NOTIFICATION_KIND_ACTION_COMPLETED, NOTIFICATION_PROCESSING_MOST_RECENT, display, activity);
+    }
+    if (display) release(display);
+    if (activity) release(activity);
+    provider->Release();
+}
+
+NoticeWindow::~NoticeWindow() {
+    if (window_) DestroyWindow(window_);
+    if (font_) DeleteObject(font_);
+}
+
+bool NoticeWindow::SHOW(const std::vector<std::u16string>& lines, const NoticeCalls& calls) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (HWND old = FindWindowExW(nullptr, nullptr, NOTICE_CLASS, nullptr); old;
+         old = FindWindowExW(nullptr, old, NOTICE_CLASS, nullptr)) {
+        PostMessageW(old, WM_CLOSE, 0, 0);
+    }
+    if (!REGISTER_WINDOW_CLASS(instance, NOTICE_CLASS, WND_PROC)) return false;
+
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    dpi_ = MONITOR_DPI(pointer);
+    font_ = CREATE_UI_FONT(dpi_);
+    if (!font_) return false;
+    padding_ = TWIPS_TO_PIXELS(PADDING, dpi_);
+    const int margin = TWIPS_TO_PIXELS(MARGIN, dpi_);
+    const MONITOR_AREAS monitors = MONITOR_PIXELS();
+    const MONITOR_AREA* monitor = MONITOR_OF(monitors, {static_cast<float>(pointer.x), static_cast<float>(pointer.y),
+                                                        static_cast<float>(pointer.x + 1), static_cast<float>(pointer.y + 1)});
+    int width = TWIPS_TO_PIXELS(TEXT_WIDTH, dpi_);
+    if (monitor) {
+        const int room = static_cast<int>(monitor->work.right - monitor->work.left) - 2 * (margin + padding_ + 1);
+        width = std::max(1, std::min(width, room));
+    }
+    text_ = NOTICE_TEXT(lines, width, [&](std::u16string_view text) { return static_cast<int>(MEASURE_TEXT(font_, text).cx); });
+    const SIZE text_size = MEASURE_TEXT(font_, text_);
+    const RECT outer = OUTER_FOR_CLIENT({0, 0, text_size.cx + 2 * padding_, text_size.cy + 2 * padding_}, STYLE,
+                                        EX_STYLE, false, dpi_);
+    const float outer_width = static_cast<float>(outer.right - outer.left);
+    const float outer_height = static_cast<float>(outer.bottom - outer.top);
+    const SCREEN_AREA area = NOTICE_AREA(monitors, static_cast<float>(pointer.x), static_cast<float>(pointer.y),
+                                         outer_width, outer_height, static_cast<float>(margin));
+    window_ = CreateWindowExW(EX_STYLE, NOTICE_CLASS, WIDE(text_).c_str(), STYLE, static_cast<int>(area.left),
+                              static_cast<int>(area.top), static_cast<int>(outer_width),
+                              static_cast<int>(outer_height), nullptr, nullptr, instance, this);
+    if (!window_) return false;
+    SetTimer(window_, GONE_TIMER, calls.shown_ms, nullptr);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    UpdateWindow(window_);
+    if (calls.announce) calls.announce(window_, text_);
+    return true;
+}
+
+LRESULT CALLBACK NoticeWindow::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* self = static_cast<NoticeWindow*>(WINDOW_OBJECT(window, message, lparam));
+    if (message == WM_NCCREATE) self->window_ = window;
+    return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
+                                 : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT NoticeWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        // A click anywhere on it goes to it without taking the focus from
+        // the window the user works in, and closes it.
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_TIMER:
+        case WM_CLOSE: DestroyWindow(window_); return 0;
+        case WM_PAINT: PAINT(); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE: InvalidateRect(window_, nullptr, TRUE); return 0;
+        case WM_DESTROY:
+            window_ = nullptr;
+            PostQuitMessage(0);
+            return 0;
+        default: return DefWindowProcW(window_, message, wparam, lparam);
+    }
+}
+
+// The system's window colours, which a high-contrast theme sets too.
+void NoticeWindow::PAINT() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    const HGDIOBJ old_font = SelectObject(dc, font_);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    RECT text = client;
+    InflateRect(&text, -padding_, -padding_);
+    const std::wstring wide = WIDE(text_);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &text, DT_LEFT | DT_NOPREFIX);
+    SelectObject(dc, old_font);
+    EndPaint(window_, &paint);
+}
+
+void SHOW_NOTICE(const std::vector<std::u16string>& lines, const NoticeCalls& calls) {
+    NoticeWindow notice;
+    if (!notice.SHOW(lines, calls)) return;
+    MSG message;
+    while (notice.WINDOW() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace kestrune
