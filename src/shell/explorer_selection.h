@@ -25,10 +25,11 @@ inline constexpr DWORD SELECTION_GRACE_MS = 1000;
 
 // Above this many selected items the paths come in one call, as a data
 // object, rather than two calls for each item. Up to it, the item-by-item
-// route costs at most about 35 round trips to Explorer, a few milliseconds,
-// and asks each item for its own path; above it, the data object's fixed
-// handful of calls wins, and Ctrl+A in a folder of 10,000 files costs that
-// handful instead of 20,000 round trips.
+// route costs at most 34 round trips to Explorer for the items, too few to
+// notice, and each item answers for its own path, with no data object for
+// Explorer to build; above it, the data object's fixed handful of calls
+// wins, and Ctrl+A in a folder of 10,000 files costs that handful instead
+// of 20,000 round trips.
 inline constexpr DWORD SELECTION_ONE_CALL_ABOVE = 16;
 
 // What a test may give the reading in place of the system's.
