@@ -70,8 +70,9 @@ int wmain() {
                 }
             }
             std::sort(times.begin(), times.end());
-            std::wprintf(L"%ls\t%d\t%lu\t%.2f\n", one_without_path ? L"one item without a path" : L"every item with a path",
-                         items, asked, times[2]);
+            std::wprintf(L"%ls\t%d\t%lu\t%.2f\n",
+                         one_without_path ? L"one item without a path" : L"every item with a path", items, asked,
+                         times[2]);
         }
     }
     return 0;

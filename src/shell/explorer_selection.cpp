@@ -256,7 +256,8 @@ DWORD WINAPI READ_ON_THREAD(void* parameter) {
         const ComApartment com;
         com.ALLOW_CANCELLING();
         const READER reader{com, reading.answers, reading.cancels};
-        result = FAILED(com.STATE()) ? FAILED_FOR(com.STATE()) : READ_SELECTION(reading.foreground, reading.calls, reader);
+        result =
+            FAILED(com.STATE()) ? FAILED_FOR(com.STATE()) : READ_SELECTION(reading.foreground, reading.calls, reader);
     }
     reading.result = std::move(result);
     return 0;
@@ -301,7 +302,7 @@ SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls) 
         } else if (now - quiet_since >= quiet_limit) {
             if (cancel_unanswered) break;
             ++reading->cancels;
-            calls.cancel(thread_id);
+            if (calls.cancel) calls.cancel(thread_id);
             cancel_unanswered = true;
             quiet_since = now;
             quiet_limit = calls.grace_ms;

@@ -300,7 +300,9 @@ TEST_F(ExplorerSelectionTest, AReadingWithACancelledCallGivesNoShortList) {
         std::vector<std::wstring> paths;
     } cases[] = {
         {"the path query cancelled", RPC_E_CALL_CANCELED, false, {LR"(C:\a.txt)", LR"(C:\b.txt)", LR"(C:\c.txt)"}},
-        {"the cancelled path query answers a failure of its own", E_FAIL, false,
+        {"the cancelled path query answers a failure of its own",
+         E_FAIL,
+         false,
          {LR"(C:\a.txt)", LR"(C:\b.txt)", LR"(C:\c.txt)"}},
         {"an item without a path after a window behind was cancelled", S_OK, true, {LR"(C:\a.txt)", L""}},
     };

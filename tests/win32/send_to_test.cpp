@@ -488,7 +488,9 @@ TEST_F(SendToTest, TheShellIsToldOfEachShortcutMadeUpdatedOrRemoved) {
     } steps[] = {
         {"made", [&] { REGISTER(exe, links); }, {{SHCNE_CREATE, LINK(FULL)}, {SHCNE_CREATE, LINK(FOLDER)}}},
         {"already there", [&] { REGISTER(exe, links); }, {}},
-        {"updated", [&] { REGISTER(moved, links); }, {{SHCNE_UPDATEITEM, LINK(FULL)}, {SHCNE_UPDATEITEM, LINK(FOLDER)}}},
+        {"updated",
+         [&] { REGISTER(moved, links); },
+         {{SHCNE_UPDATEITEM, LINK(FULL)}, {SHCNE_UPDATEITEM, LINK(FOLDER)}}},
         {"removed", [&] { REMOVE(moved, links); }, {{SHCNE_DELETE, LINK(FULL)}, {SHCNE_DELETE, LINK(FOLDER)}}},
         {"nothing to remove", [&] { REMOVE(moved, links); }, {}},
         {"the keyboard route's made",
