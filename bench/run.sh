@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures Kestrune and prints one table: whole-process start-up against floor
 # programs under the same Wine in one run (alternating, medians), the size of
-# KESTRUNE.EXE and what it imports, in-process drop and TEXT_SET timings, and
-# the core's micro-benchmarks. Not part of the tests.
+# KESTRUNE.EXE and what it imports, in-process drop and TEXT_SET timings; then
+# Explorer's selection read through stand-ins (bench/selection.sh) and the
+# core's micro-benchmarks. Not part of the tests.
 #
 #   bash bench/run.sh [ROUNDS]     (default 40 rounds per start-up measure)
 set -euo pipefail
@@ -82,6 +83,10 @@ echo "| TEXT_SET on a 32,767-character path (ms, median of 5) | $text_set_ms | |
 echo "| The system menu with its own items (Send To, the two forms, the keyboard route), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
 echo "| A command tail of $names names on the mapped drive X: with U, the network form (names per second, median of 5) | $network_per_s | | | | |"
 echo "| The same tail without U, for reference (names per second, median of 5) | $plain_per_s | | | | |"
+echo
+echo "Explorer's selection through stand-ins (bench/selection.sh):"
+echo
+bash "$KESTRUNE_ROOT/bench/selection.sh"
 echo
 if [ -f "$KESTRUNE_ROOT/bench/core.sh" ]; then
   echo "Core, natively (Google Benchmark):"

@@ -19,12 +19,13 @@ bool IS_EXPLORER_WINDOW_CLASS(std::u16string_view class_name) {
 
 BROWSER_CHOICE CHOOSE_BROWSER(const std::vector<BROWSER_SEEN>& browsers) {
     BROWSER_CHOICE choice;
+    const BROWSER_SEEN* unanswered = nullptr;
     bool in_front = false;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < browsers.size(); ++i) {
         const BROWSER_SEEN& browser = browsers[i];
         if (!browser.answered) {
-            if (choice.failure.empty()) choice.failure = browser.failure;
+            if (!unanswered) unanswered = &browser;
             continue;
         }
         if (!browser.in_front) continue;
@@ -33,16 +34,18 @@ BROWSER_CHOICE CHOOSE_BROWSER(const std::vector<BROWSER_SEEN>& browsers) {
         ++shown;
         choice.chosen = i;
     }
-    if (shown == 1) {
-        choice.failure.clear();
-        return choice;
-    }
+    if (shown == 1) return choice;
     choice.chosen.reset();
     if (in_front) {
         choice.outcome = SELECTION_OUTCOME::TAB_NOT_TOLD;
-        choice.failure.clear();
+    } else if (!unanswered) {
+        choice.outcome = SELECTION_OUTCOME::NO_WINDOW;
+    } else if (unanswered->cancelled) {
+        // Explorer kept it waiting: no reason of the system's to show.
+        choice.outcome = SELECTION_OUTCOME::NO_ANSWER;
     } else {
-        choice.outcome = choice.failure.empty() ? SELECTION_OUTCOME::NO_WINDOW : SELECTION_OUTCOME::FAILED;
+        choice.outcome = SELECTION_OUTCOME::FAILED;
+        choice.failure = unanswered->failure;
     }
     return choice;
 }

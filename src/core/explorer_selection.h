@@ -44,11 +44,13 @@ struct BROWSER_SEEN {
     bool in_front = false;   // its top-level window is the one in front
     bool shown = false;      // its own window is visible
     std::u16string failure;  // the system's reason, when it did not answer
+    bool cancelled = false;  // it did not answer in time: its call was cancelled
 };
 
 // The browser whose selection counts: the one shown browser of the window in
-// front. None in front: NO_WINDOW, or FAILED with the first failure when a
-// browser did not answer, since that may have been the one. In front, but
+// front. None in front: NO_WINDOW, or, when a browser did not answer, since
+// that may have been the one, what the first such browser says: NO_ANSWER
+// when its call was cancelled, else FAILED with its failure. In front, but
 // none shown or more than one: TAB_NOT_TOLD, never a guess, since a copy
 // from a tab the user does not see names other files.
 struct BROWSER_CHOICE {

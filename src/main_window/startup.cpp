@@ -31,6 +31,15 @@ int MESSAGE_LOOP(HWND window) {
 
 }  // namespace
 
+int END_RUN(int code, bool reading_left_running, TerminateProcessFn terminate) {
+    if (reading_left_running) terminate(GetCurrentProcess(), static_cast<UINT>(code));
+    return code;
+}
+
+int RUN_UNTIL_CLOSED(HWND window, bool reading_left_running, TerminateProcessFn terminate) {
+    return END_RUN(MESSAGE_LOOP(window), reading_left_running, terminate);
+}
+
 std::u16string CREATION_FAILURE_TEXT(DWORD error) {
     std::u16string text = messages::WINDOW_NOT_CREATED;
     if (error != ERROR_SUCCESS) text += u"\r\n" + SYSTEM_ERROR_TEXT(error);
@@ -63,6 +72,7 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
     RegistrySettings settings(APP().product_name, APP().product_name);
     COMMAND_LINE_RUN run;
     run.forms = STORED_FORMS(settings);
+    bool reading_left_running = false;
     if (!normal_start && reading.asks != TAIL_ASKS::COPY) {
         // Nothing named can be copied: the clipboard and the stored text
         // stay as they are. Without E the window opens as it does with
@@ -83,13 +93,9 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
             // Nothing to copy: the clipboard stays as it is. Without E the
             // window opens as it does with nothing named.
             MSG_BOX(nullptr, NOTHING_TO_COPY_TEXT(selection.outcome, selection.failure), MB_OK | MB_ICONEXCLAMATION);
-            // A reading still stuck in a call to Explorer may hold locks
-            // that the DLLs' clean-up at ExitProcess would wait for: this
-            // run has nothing left to store, so it ends at once.
-            if (switches.E_POS > 0 && selection.left_running) {
-                TerminateProcess(GetCurrentProcess(), EXIT_NOTHING_TO_COPY);
-            }
-            if (switches.E_POS > 0) return EXIT_NOTHING_TO_COPY;
+            // With E this run has nothing left to store.
+            if (switches.E_POS > 0) return END_RUN(EXIT_NOTHING_TO_COPY, selection.left_running);
+            reading_left_running = selection.left_running;
             normal_start = true;
         }
         if (run.ends) return COPY_AND_END(run, settings);
@@ -99,7 +105,7 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
     mf.forms = run.forms;
     if (!mf.CREATE(instance)) {
         MSG_BOX(nullptr, CREATION_FAILURE_TEXT(mf.CREATION_ERROR()), MB_OK | MB_ICONSTOP);
-        return 1;
+        return END_RUN(1, reading_left_running);
     }
     if (normal_start) {
         mf.LOAD_NORMAL();
@@ -109,7 +115,7 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
     mf.LOAD_COMMON_TAIL();
     ShowWindow(mf.WINDOW(), show);
     UpdateWindow(mf.WINDOW());
-    return MESSAGE_LOOP(mf.WINDOW());
+    return RUN_UNTIL_CLOSED(mf.WINDOW(), reading_left_running);
 }
 
 }  // namespace kestrune

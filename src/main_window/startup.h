@@ -16,6 +16,19 @@ namespace kestrune {
 // and E that found nothing to copy, else as COPY_AND_END or the window's.
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show);
 
+// How a run ends: with `code`, returned, or, when a reading of Explorer's
+// selection was left running (stuck in a call to Explorer), by `terminate`
+// (TerminateProcess) with that code at once: ExitProcess would run the
+// DLLs' clean-up, which can wait forever for a lock the stuck thread holds.
+// Called once nothing is left to do: no window made, or its window closed
+// and its settings stored.
+using TerminateProcessFn = BOOL(WINAPI*)(HANDLE process, UINT code);
+int END_RUN(int code, bool reading_left_running, TerminateProcessFn terminate = TerminateProcess);
+
+// The window's message loop until the window has closed (which stores the
+// settings), then END_RUN with the loop's exit code.
+int RUN_UNTIL_CLOSED(HWND window, bool reading_left_running, TerminateProcessFn terminate = TerminateProcess);
+
 // What the user is told when the main window cannot be created: that it
 // could not, and the system's reason when it gave one (`error` not 0).
 std::u16string CREATION_FAILURE_TEXT(DWORD error);

@@ -14,20 +14,23 @@ namespace {
 
 constexpr ULONGLONG OPEN_RETRY_MS = 500;
 
-// The clipboard wants an owner window for the data it is given. When the
-// caller has none (a copy-and-exit run), a message-only window of a class of
-// our own serves: a system class such as STATIC would be redirected to the
-// common controls and load them for nothing.
+// The clipboard wants an owner window for the data it is given: opened
+// without one, EmptyClipboard leaves it owned by none, and SetClipboardData
+// then fails, as its documentation says, with the old content already gone.
+// When the caller has none (a copy-and-exit run), a message-only window of a
+// class of our own serves: a system class such as STATIC would be
+// redirected to the common controls and load them for nothing.
 class OwnerWindow {
 public:
-    OwnerWindow() {
+    explicit OwnerWindow(ClipboardCalls::CreateWindowExFn create_window) {
         WNDCLASSW window_class{};
         window_class.lpfnWndProc = DefWindowProcW;
         window_class.hInstance = GetModuleHandleW(nullptr);
         window_class.lpszClassName = L"KestruneClipboardOwner";
         RegisterClassW(&window_class);  // fails harmlessly when registered already
-        window_ = CreateWindowExW(0, window_class.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  window_class.hInstance, nullptr);
+        window_ = create_window(0, window_class.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                window_class.hInstance, nullptr);
+        if (!window_) error_ = GetLastError();
     }
     ~OwnerWindow() {
         if (window_) DestroyWindow(window_);
@@ -35,9 +38,11 @@ public:
     OwnerWindow(const OwnerWindow&) = delete;
     OwnerWindow& operator=(const OwnerWindow&) = delete;
     HWND WINDOW() const { return window_; }
+    DWORD CREATION_ERROR() const { return error_; }
 
 private:
     HWND window_ = nullptr;
+    DWORD error_ = ERROR_SUCCESS;
 };
 
 class OpenedClipboard {
@@ -133,7 +138,10 @@ CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const 
     OfferedMemory locale(&system_locale, sizeof system_locale, 0, calls.free_memory);
 
     std::optional<OwnerWindow> own_window;
-    if (!owner) owner = own_window.emplace().WINDOW();
+    if (!owner) {
+        owner = own_window.emplace(calls.create_window).WINDOW();
+        if (!owner) return {OUTCOME::NOT_SET, own_window->CREATION_ERROR()};
+    }
     OpenedClipboard clipboard(owner);
     if (!clipboard) return {OUTCOME::BUSY};
     if (!EmptyClipboard()) return {OUTCOME::NOT_SET, GetLastError()};

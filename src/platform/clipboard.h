@@ -17,16 +17,19 @@ struct CLIPBOARD_RESULT {
 };
 
 // The system calls of a copy that can fail once the clipboard is emptied,
-// the registration of the links' format, and the release of memory the
-// clipboard did not take: the real ones, unless a test puts stand-ins in
-// their place.
+// the registration of the links' format, the release of memory the
+// clipboard did not take, and the creation of the owner window for a caller
+// without one: the real ones, unless a test puts stand-ins in their place.
 struct ClipboardCalls {
     using SetClipboardDataFn = HANDLE(WINAPI*)(UINT format, HANDLE data);
     using GlobalFreeFn = HGLOBAL(WINAPI*)(HGLOBAL memory);
     using RegisterClipboardFormatFn = UINT(WINAPI*)(LPCWSTR name);
+    using CreateWindowExFn = HWND(WINAPI*)(DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE,
+                                           LPVOID);
     SetClipboardDataFn set_data = SetClipboardData;
     GlobalFreeFn free_memory = GlobalFree;
     RegisterClipboardFormatFn register_format = RegisterClipboardFormatW;
+    CreateWindowExFn create_window = CreateWindowExW;
 };
 
 // The registered clipboard format that rich editors read HTML from.
@@ -43,7 +46,10 @@ inline constexpr wchar_t HTML_FORMAT_NAME[] = L"HTML Format";
 // NOT_SET when the text or its links could not be put there: the clipboard
 // is then either as it was (nothing could be prepared) or empty (the system
 // refused one of them), never holding one without the other. `owner` may be
-// null when the program has no window.
+// null when the program has no window: a message-only window of its own is
+// made to own the data, and when it cannot be made the copy is NOT_SET with
+// the system's reason, before the clipboard is opened, so it is never
+// emptied for nothing.
 CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls = {},
                                     bool links = false);
 

@@ -15,6 +15,7 @@ using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, 
 using CoTaskMemFreeFn = void(WINAPI*)(LPVOID);
 using CoEnableCallCancellationFn = HRESULT(WINAPI*)(LPVOID);
 using CoCancelCallFn = HRESULT(WINAPI*)(DWORD, ULONG);
+using ReleaseStgMediumFn = void(WINAPI*)(STGMEDIUM*);
 
 }  // namespace
 
@@ -73,6 +74,11 @@ void CANCEL_CALL_OF(DWORD thread_id) {
 void ComApartment::FREE(void* memory) const {
     if (!memory || !free_memory_) return;
     reinterpret_cast<CoTaskMemFreeFn>(reinterpret_cast<void*>(free_memory_))(memory);
+}
+
+void ComApartment::RELEASE_MEDIUM(STGMEDIUM* medium) const {
+    if (medium->tymed == TYMED_NULL || FAILED(state_)) return;
+    if (const auto release = SYSTEM_FUNCTION<ReleaseStgMediumFn>(L"ole32.dll", "ReleaseStgMedium")) release(medium);
 }
 
 }  // namespace kestrune

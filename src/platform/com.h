@@ -4,6 +4,8 @@
 #pragma once
 
 #include <windows.h>
+// Declarations only (STGMEDIUM).
+#include <objidl.h>
 
 #include <utility>
 
@@ -62,6 +64,9 @@ public:
 
     // CoTaskMemFree, for the memory a COM call handed out.
     void FREE(void* memory) const;
+
+    // ReleaseStgMedium, for the data a data object handed out.
+    void RELEASE_MEDIUM(STGMEDIUM* medium) const;
 
     // Lets another thread cancel the calls this thread makes to other
     // processes (CoEnableCallCancellation), which then fail at once.

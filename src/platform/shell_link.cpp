@@ -81,6 +81,12 @@ HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder, DWORD flags = KF
 
 }  // namespace
 
+void WINAPI SHELL_CHANGE_NOTIFY(LONG event, UINT flags, LPCVOID first, LPCVOID second) {
+    using SHChangeNotifyFn = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
+    static const auto notify = SYSTEM_FUNCTION<SHChangeNotifyFn>(L"shell32.dll", "SHChangeNotify");
+    if (notify) notify(event, flags, first, second);
+}
+
 HRESULT SEND_TO_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_SendTo, folder); }
 
 HRESULT PROGRAMS_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_Programs, folder); }

@@ -52,6 +52,12 @@ HRESULT PROGRAMS_FOLDER(std::wstring& folder);
 // at what is there (the menu's check mark).
 HRESULT PROGRAMS_FOLDER_AS_IT_IS(std::wstring& folder);
 
+// Tells the shell of a change to a file (SHChangeNotify, looked up in
+// shell32 when first called; nothing where it cannot be had). Explorer keeps
+// what it knows of a folder's items, a shortcut's key among them, from what
+// it is told, and may not see a change made in another process until then.
+void WINAPI SHELL_CHANGE_NOTIFY(LONG event, UINT flags, LPCVOID first, LPCVOID second);
+
 // Two file names compared as the file system compares them: ordinal,
 // ignoring case by the system's own upper-case table.
 bool SAME_FILE_NAME(std::u16string_view a, std::u16string_view b);

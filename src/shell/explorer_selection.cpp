@@ -11,28 +11,33 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/com.h"
 #include "platform/message_box.h"
+#include "platform/shell_drop.h"
 #include "platform/wide.h"
 
 namespace kestrune {
 
 namespace {
 
-SELECTION FAILED_FOR(HRESULT result) {
-    SELECTION selection;
-    selection.outcome = SELECTION_OUTCOME::FAILED;
-    selection.failure = HRESULT_TEXT(result);
-    return selection;
-}
-
 SELECTION OUTCOME_ONLY(SELECTION_OUTCOME outcome) {
     SELECTION selection;
     selection.outcome = outcome;
+    return selection;
+}
+
+// A cancelled call is Explorer not answering, with no reason of the
+// system's worth showing.
+SELECTION FAILED_FOR(HRESULT result) {
+    if (result == RPC_E_CALL_CANCELED) return OUTCOME_ONLY(SELECTION_OUTCOME::NO_ANSWER);
+    SELECTION selection;
+    selection.outcome = SELECTION_OUTCOME::FAILED;
+    selection.failure = HRESULT_TEXT(result);
     return selection;
 }
 
@@ -45,18 +50,36 @@ std::u16string CLASS_OF(HWND window) {
     return U16(std::wstring_view(name, length > 0 ? static_cast<std::size_t>(length) : 0));
 }
 
+// The reading thread's side: its COM, and what it shares with the thread
+// that waits for it.
+struct READER {
+    const ComApartment& com;
+    std::atomic<unsigned>& answers;        // calls to Explorer that have returned
+    const std::atomic<unsigned>& cancels;  // calls the waiting thread has cancelled
+
+    // `result` of a call to Explorer that has returned, counted. Once a call
+    // of this reading has been cancelled, any failure is taken for the
+    // cancel's: what a cancelled call returns is documented no further than
+    // RPC_E_CALL_CANCELED, and an item's path refused then may be one that
+    // Explorer would have given.
+    HRESULT ANSWERED(HRESULT result) const {
+        ++answers;
+        return FAILED(result) && cancels > 0 ? RPC_E_CALL_CANCELED : result;
+    }
+};
+
 // The top-level browser of a window the shell lists: the window of a folder
 // or the desktop, on Windows 11 one tab of a folder window.
-HRESULT BROWSER_OF(IDispatch* window, ComPointer<IShellBrowser>& browser) {
+HRESULT BROWSER_OF(IDispatch* window, ComPointer<IShellBrowser>& browser, const READER& reader) {
     ComPointer<IServiceProvider> provider;
-    HRESULT result = window->QueryInterface(IID_IServiceProvider, provider.ADDRESS());
+    HRESULT result = reader.ANSWERED(window->QueryInterface(IID_IServiceProvider, provider.ADDRESS()));
     if (FAILED(result = HANDED_OUT(result, static_cast<bool>(provider)))) return result;
-    result = provider->QueryService(SID_STopLevelBrowser, IID_IShellBrowser, browser.ADDRESS());
+    result = reader.ANSWERED(provider->QueryService(SID_STopLevelBrowser, IID_IShellBrowser, browser.ADDRESS()));
     return HANDED_OUT(result, static_cast<bool>(browser));
 }
 
 // The desktop's browser. S_FALSE when the shell has no desktop window.
-HRESULT DESKTOP_BROWSER(IShellWindows* windows, ComPointer<IShellBrowser>& browser) {
+HRESULT DESKTOP_BROWSER(IShellWindows* windows, ComPointer<IShellBrowser>& browser, const READER& reader) {
     // The desktop's location as its CSIDL; SWC_DESKTOP finds the desktop's
     // window whatever the location says.
     VARIANT location{};
@@ -66,35 +89,38 @@ HRESULT DESKTOP_BROWSER(IShellWindows* windows, ComPointer<IShellBrowser>& brows
     root.vt = VT_EMPTY;
     long window = 0;
     ComPointer<IDispatch> desktop;
-    const HRESULT found =
-        windows->FindWindowSW(&location, &root, SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, desktop.PUT());
+    const HRESULT found = reader.ANSWERED(
+        windows->FindWindowSW(&location, &root, SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, desktop.PUT()));
     if (FAILED(found)) return found;
     if (found == S_FALSE || !desktop) return S_FALSE;
-    return BROWSER_OF(desktop.GET(), browser);
+    return BROWSER_OF(desktop.GET(), browser, reader);
 }
 
 // Every browser the shell lists, as CHOOSE_BROWSER needs to see it, and the
 // browsers themselves at the same places (null where one did not answer).
 HRESULT EXPLORER_BROWSERS(IShellWindows* windows, HWND foreground, std::vector<BROWSER_SEEN>& seen,
-                          std::vector<ComPointer<IShellBrowser>>& browsers, std::atomic<unsigned>& answers) {
+                          std::vector<ComPointer<IShellBrowser>>& browsers, const READER& reader) {
     long count = 0;
-    if (const HRESULT counted = windows->get_Count(&count); FAILED(counted)) return counted;
+    if (const HRESULT counted = reader.ANSWERED(windows->get_Count(&count)); FAILED(counted)) return counted;
     for (long i = 0; i < count; ++i) {
         VARIANT index{};
         index.vt = VT_I4;
         index.lVal = i;
         ComPointer<IDispatch> window;
-        HRESULT result = windows->Item(index, window.PUT());
+        HRESULT result = reader.ANSWERED(windows->Item(index, window.PUT()));
         // A window closed since it was counted.
         if (result == S_FALSE || (SUCCEEDED(result) && !window)) continue;
         BROWSER_SEEN browser_seen;
         ComPointer<IShellBrowser> browser;
         HWND own = nullptr;
-        if (SUCCEEDED(result)) result = BROWSER_OF(window.GET(), browser);
-        if (SUCCEEDED(result)) result = browser->GetWindow(&own);
+        if (SUCCEEDED(result)) result = BROWSER_OF(window.GET(), browser, reader);
+        if (SUCCEEDED(result)) result = reader.ANSWERED(browser->GetWindow(&own));
         result = HANDED_OUT(result, own != nullptr);
         if (FAILED(result)) {
-            browser_seen.failure = HRESULT_TEXT(result);
+            // A window hung elsewhere, its call cancelled, did not answer:
+            // the one in front may still be read.
+            browser_seen.cancelled = result == RPC_E_CALL_CANCELED;
+            if (!browser_seen.cancelled) browser_seen.failure = HRESULT_TEXT(result);
             browser.RESET();
         } else {
             // All tabs of a window share its top-level window; the tabs that
@@ -105,66 +131,101 @@ HRESULT EXPLORER_BROWSERS(IShellWindows* windows, HWND foreground, std::vector<B
         }
         seen.push_back(std::move(browser_seen));
         browsers.push_back(std::move(browser));
-        ++answers;
     }
     return S_OK;
 }
 
+// The paths of the `count` selected items in one call: the selection as a
+// data object (in the same order as the items), its CF_HDROP read here.
+// Nothing when that cannot give every item's path (no CF_HDROP, fewer paths
+// than items): the caller then asks item by item. Asked only where every
+// item is of the file system: for other items (a phone's photos, the files
+// inside a ZIP folder) a data object may make copies in order to give paths.
+std::optional<SELECTION> SELECTED_IN_ONE_CALL(IFolderView* folder, IShellItemArray* items, DWORD count,
+                                              const READER& reader) {
+    SFGAOF attributes = 0;
+    HRESULT result = reader.ANSWERED(items->GetAttributes(SIATTRIBFLAGS_AND, SFGAO_FILESYSTEM, &attributes));
+    if (result == RPC_E_CALL_CANCELED) return FAILED_FOR(result);
+    if (FAILED(result) || !(attributes & SFGAO_FILESYSTEM)) return std::nullopt;
+    ComPointer<IDataObject> data;
+    result = reader.ANSWERED(folder->Items(SVGIO_SELECTION, IID_IDataObject, data.ADDRESS()));
+    if (result == RPC_E_CALL_CANCELED) return FAILED_FOR(result);
+    if (FAILED(result) || !data) return std::nullopt;
+    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    result = reader.ANSWERED(data->GetData(&format, &medium));
+    if (result == RPC_E_CALL_CANCELED) return FAILED_FOR(result);
+    if (FAILED(result)) return std::nullopt;
+    std::vector<std::u16string> paths;
+    if (medium.tymed == TYMED_HGLOBAL && medium.hGlobal) paths = DRAG_QUERY_FILES(static_cast<HDROP>(medium.hGlobal));
+    reader.com.RELEASE_MEDIUM(&medium);
+    // Which of the items a shorter list lacks, it does not say.
+    if (paths.size() != count) return std::nullopt;
+    return SELECTION_OF_ITEMS(count, std::move(paths));
+}
+
 // The file-system paths of what is selected in `browser`'s active view.
-SELECTION SELECTED_IN(IShellBrowser* browser, const ComApartment& com, std::atomic<unsigned>& answers) {
+SELECTION SELECTED_IN(IShellBrowser* browser, const READER& reader) {
     ComPointer<IShellView> view;
-    HRESULT result = browser->QueryActiveShellView(view.PUT());
+    HRESULT result = reader.ANSWERED(browser->QueryActiveShellView(view.PUT()));
     if (FAILED(result = HANDED_OUT(result, static_cast<bool>(view)))) return FAILED_FOR(result);
-    ComPointer<IFolderView2> folder;
-    result = view->QueryInterface(IID_IFolderView2, folder.ADDRESS());
+    ComPointer<IFolderView> folder;
+    result = reader.ANSWERED(view->QueryInterface(IID_IFolderView, folder.ADDRESS()));
     if (FAILED(result = HANDED_OUT(result, static_cast<bool>(folder)))) return FAILED_FOR(result);
+    // Without SVGIO_FLAG_VIEWORDER, the focused item comes first.
     ComPointer<IShellItemArray> items;
-    result = folder->GetSelection(FALSE, items.PUT());
-    if (FAILED(result)) {
+    result = reader.ANSWERED(folder->Items(SVGIO_SELECTION, IID_IShellItemArray, items.ADDRESS()));
+    if (FAILED(result) || !items) {
         // A view with nothing selected has nothing to give, whatever
-        // GetSelection answered for it.
+        // Items answered for it.
         int selected = -1;
-        if (SUCCEEDED(folder->ItemCount(SVGIO_SELECTION, &selected)) && selected == 0) {
+        if (SUCCEEDED(reader.ANSWERED(folder->ItemCount(SVGIO_SELECTION, &selected))) && selected == 0) {
             return SELECTION_OF_ITEMS(0, {});
         }
-        return FAILED_FOR(result);
+        return FAILED_FOR(HANDED_OUT(result, static_cast<bool>(items)));
     }
-    // S_FALSE: an array of no items.
     DWORD count = 0;
-    if (result == S_OK && items) {
-        if (const HRESULT counted = items->GetCount(&count); FAILED(counted)) return FAILED_FOR(counted);
+    if (FAILED(result = reader.ANSWERED(items->GetCount(&count)))) return FAILED_FOR(result);
+    if (count > SELECTION_ONE_CALL_ABOVE) {
+        if (std::optional<SELECTION> whole = SELECTED_IN_ONE_CALL(folder.GET(), items.GET(), count, reader)) {
+            return std::move(*whole);
+        }
     }
     std::vector<std::u16string> paths;
     paths.reserve(count);
     for (DWORD i = 0; i < count; ++i) {
         ComPointer<IShellItem> item;
-        if (FAILED(items->GetItemAt(i, item.PUT())) || !item) continue;
-        // Fails for an item that is no file or folder of the file system.
+        result = reader.ANSWERED(items->GetItemAt(i, item.PUT()));
+        // Never a short list: an item that cannot be had fails the reading.
+        if (FAILED(result = HANDED_OUT(result, static_cast<bool>(item)))) return FAILED_FOR(result);
+        // Refused for an item that is no file or folder of the file system,
+        // which is left out; after a cancel, ANSWERED fails the reading.
         PWSTR path = nullptr;
-        if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)) && path) paths.push_back(U16(path));
-        com.FREE(path);
-        ++answers;
+        result = reader.ANSWERED(item->GetDisplayName(SIGDN_FILESYSPATH, &path));
+        std::u16string name = SUCCEEDED(result) && path ? U16(path) : std::u16string();
+        reader.com.FREE(path);
+        if (result == RPC_E_CALL_CANCELED) return FAILED_FOR(result);
+        paths.push_back(std::move(name));
     }
     return SELECTION_OF_ITEMS(count, std::move(paths));
 }
 
-SELECTION READ_SELECTION(HWND foreground, const SelectionCalls& calls, const ComApartment& com,
-                         std::atomic<unsigned>& answers) {
+SELECTION READ_SELECTION(HWND foreground, const SelectionCalls& calls, const READER& reader) {
     ComPointer<IShellWindows> windows;
-    HRESULT result = calls.shell_windows
-                         ? calls.shell_windows(windows.PUT())
-                         : com.CREATE(CLSID_ShellWindows, CLSCTX_ALL, IID_IShellWindows, windows.ADDRESS());
+    HRESULT result = reader.ANSWERED(
+        calls.shell_windows ? calls.shell_windows(windows.PUT())
+                            : reader.com.CREATE(CLSID_ShellWindows, CLSCTX_ALL, IID_IShellWindows, windows.ADDRESS()));
     if (FAILED(result = HANDED_OUT(result, static_cast<bool>(windows)))) return FAILED_FOR(result);
     if (IS_DESKTOP_WINDOW_CLASS(CLASS_OF(foreground))) {
         ComPointer<IShellBrowser> desktop;
-        result = DESKTOP_BROWSER(windows.GET(), desktop);
+        result = DESKTOP_BROWSER(windows.GET(), desktop, reader);
         if (FAILED(result)) return FAILED_FOR(result);
         if (result == S_FALSE) return OUTCOME_ONLY(SELECTION_OUTCOME::NO_WINDOW);
-        return SELECTED_IN(desktop.GET(), com, answers);
+        return SELECTED_IN(desktop.GET(), reader);
     }
     std::vector<BROWSER_SEEN> seen;
     std::vector<ComPointer<IShellBrowser>> browsers;
-    if (FAILED(result = EXPLORER_BROWSERS(windows.GET(), foreground, seen, browsers, answers))) {
+    if (FAILED(result = EXPLORER_BROWSERS(windows.GET(), foreground, seen, browsers, reader))) {
         return FAILED_FOR(result);
     }
     const BROWSER_CHOICE choice = CHOOSE_BROWSER(seen);
@@ -173,7 +234,7 @@ SELECTION READ_SELECTION(HWND foreground, const SelectionCalls& calls, const Com
         selection.failure = choice.failure;
         return selection;
     }
-    return SELECTED_IN(browsers[*choice.chosen].GET(), com, answers);
+    return SELECTED_IN(browsers[*choice.chosen].GET(), reader);
 }
 
 // What the reading thread and the thread that waits for it share. Whichever
@@ -182,7 +243,8 @@ struct READING {
     HWND foreground = nullptr;
     SelectionCalls calls;
     SELECTION result;
-    std::atomic<unsigned> answers{0};  // calls Explorer has answered so far
+    std::atomic<unsigned> answers{0};  // calls to Explorer that have returned so far
+    std::atomic<unsigned> cancels{0};  // counted before each cancel, so the cancelled call sees it
 };
 
 DWORD WINAPI READ_ON_THREAD(void* parameter) {
@@ -193,8 +255,9 @@ DWORD WINAPI READ_ON_THREAD(void* parameter) {
         // Its own apartment: every pointer is released before it ends.
         const ComApartment com;
         com.ALLOW_CANCELLING();
-        result = FAILED(com.STATE()) ? FAILED_FOR(com.STATE())
-                                     : READ_SELECTION(reading.foreground, reading.calls, com, reading.answers);
+        const READER reader{com, reading.answers, reading.cancels};
+        result =
+            FAILED(com.STATE()) ? FAILED_FOR(com.STATE()) : READ_SELECTION(reading.foreground, reading.calls, reader);
     }
     reading.result = std::move(result);
     return 0;
@@ -218,29 +281,43 @@ SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls) 
     HANDLE thread = CreateThread(nullptr, 0, READ_ON_THREAD, handed.get(), 0, &thread_id);
     if (!thread) return FAILED_FOR(HRESULT_FROM_WIN32(GetLastError()));
     static_cast<void>(handed.release());
-    // Explorer is given up on once it has answered nothing for the wait: a
-    // long selection that goes on answering is read to its end, a hung
-    // Explorer costs the wait and no more.
+    // Explorer is waited for as long as it answers: a long selection that
+    // goes on answering is read to its end. After `wait_ms` of silence the
+    // call the reading waits in is cancelled, which lets a reading blocked
+    // by one hung window go on; from then on, silence of `grace_ms` cancels
+    // the next blocked call, and a cancel that brings neither an answer nor
+    // the end within it gives up: a hung Explorer costs the wait and the
+    // grace, no more.
     unsigned answers = reading->answers;
     ULONGLONG quiet_since = GetTickCount64();
+    ULONGLONG quiet_limit = calls.wait_ms;
+    bool cancel_unanswered = false;
     DWORD waited = WAIT_TIMEOUT;
     while ((waited = WaitForSingleObject(thread, 50)) == WAIT_TIMEOUT) {
-        if (const unsigned now = reading->answers; now != answers) {
-            answers = now;
-            quiet_since = GetTickCount64();
-        } else if (GetTickCount64() - quiet_since >= calls.wait_ms) {
-            break;
+        const ULONGLONG now = GetTickCount64();
+        if (const unsigned seen = reading->answers; seen != answers) {
+            answers = seen;
+            quiet_since = now;
+            cancel_unanswered = false;
+        } else if (now - quiet_since >= quiet_limit) {
+            if (cancel_unanswered) break;
+            ++reading->cancels;
+            if (calls.cancel) calls.cancel(thread_id);
+            cancel_unanswered = true;
+            quiet_since = now;
+            quiet_limit = calls.grace_ms;
         }
     }
+    // One that ended just as it was given up on still counts.
+    if (waited != WAIT_OBJECT_0) waited = WaitForSingleObject(thread, 0);
     SELECTION result = OUTCOME_ONLY(SELECTION_OUTCOME::NO_ANSWER);
     if (waited == WAIT_OBJECT_0) {
         // The thread wrote its result before it ended, and will not touch it again.
         result = std::move(reading->result);
     } else {
-        // The call it waits in is cancelled, so that it ends and lets go of
-        // Explorer's objects; one that still does not end is left running.
-        CANCEL_CALL_OF(thread_id);
-        result.left_running = WaitForSingleObject(thread, 1000) != WAIT_OBJECT_0;
+        // Stuck where no cancel reaches it: it lets go of Explorer's objects
+        // whenever it ends, and until then may hold locks of the system's.
+        result.left_running = true;
     }
     CloseHandle(thread);
     return result;

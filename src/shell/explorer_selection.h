@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "core/explorer_selection.h"
+#include "platform/com.h"
 
 struct IShellWindows;
 
@@ -16,13 +17,32 @@ namespace kestrune {
 // shell extension that blocks) must not hang this program with it.
 inline constexpr DWORD SELECTION_WAIT_MS = 5000;
 
+// Once a call has been cancelled, how long the reading has to answer again
+// or end. A hung window elsewhere (one waiting on an offline share) blocks
+// only its own call: cancelled, that call returns at once, and the reading
+// goes on with the next window in milliseconds.
+inline constexpr DWORD SELECTION_GRACE_MS = 1000;
+
+// Above this many selected items the paths come in one call, as a data
+// object, rather than two calls for each item. Up to it, the item-by-item
+// route costs at most 34 round trips to Explorer for the items, too few to
+// notice, and each item answers for its own path, with no data object for
+// Explorer to build; above it, the data object's fixed handful of calls
+// wins, and Ctrl+A in a folder of 10,000 files costs that handful instead
+// of 20,000 round trips.
+inline constexpr DWORD SELECTION_ONE_CALL_ABOVE = 16;
+
 // What a test may give the reading in place of the system's.
 struct SelectionCalls {
     // Makes the collection of the shell's windows, on the reading thread and
     // in its apartment: CoCreateInstance of CLSID_ShellWindows when null.
     using ShellWindowsFn = HRESULT (*)(IShellWindows** windows);
     ShellWindowsFn shell_windows = nullptr;
+    // Cancels the call to another process that the reading thread waits in.
+    using CancelFn = void (*)(DWORD thread_id);
+    CancelFn cancel = CANCEL_CALL_OF;
     DWORD wait_ms = SELECTION_WAIT_MS;
+    DWORD grace_ms = SELECTION_GRACE_MS;
 };
 
 // The file-system paths of the items selected where the user was working
@@ -32,12 +52,22 @@ struct SelectionCalls {
 // the shell's windows, as the top-level window of the browser of one of
 // them, and of a window with tabs only the browser whose own window is
 // visible counts (CHOOSE_BROWSER); any other window is NO_WINDOW, and the
-// shell is not asked. The selection is read from that browser's active view,
-// in the order the view gives it (the focused item first), each item by its
-// file-system path; items without one are left out (SELECTION_OF_ITEMS).
-// NO_ANSWER when Explorer has answered nothing for `calls.wait_ms`: the call
-// the reading waits in is cancelled, and a reading that still does not end
-// is left running (left_running).
+// shell is not asked. The selection is read from that browser's active view
+// (IFolderView::Items), in the order the documentation of SVGIO gives (the
+// focused item first), each item by its file-system path; items without one
+// are left out (SELECTION_OF_ITEMS). Above SELECTION_ONE_CALL_ABOVE items,
+// all of them of the file system, the paths come in one data object's
+// CF_HDROP; where that does not give every item's path, item by item.
+// All or nothing: an item that cannot be had fails the whole reading, never
+// leaves a short list.
+// When Explorer has answered nothing for `calls.wait_ms`, the call the
+// reading waits in is cancelled (`calls.cancel`); after that, silence of
+// `calls.grace_ms` cancels the next call that blocks. What a reading that
+// ends after such a cancel read counts; but once a call was cancelled, any
+// call that fails is taken for Explorer not answering, NO_ANSWER, an item's
+// path among them. A cancel that brings neither an answer nor the end within
+// `calls.grace_ms` gives up: NO_ANSWER, with the reading left running
+// (left_running).
 SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls = {});
 
 }  // namespace kestrune

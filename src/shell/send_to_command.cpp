@@ -1,5 +1,9 @@
 #include "shell/send_to_command.h"
 
+// Declarations only (SHCNE_*, SHCNF_PATHW): SHChangeNotify itself is
+// looked up at run time (platform/shell_link).
+#include <shlobj.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -283,6 +287,20 @@ bool PUT_IN_PLACE(std::vector<LINK_WORK>& work, std::u16string_view folder, Move
     return true;
 }
 
+// Tells the shell what became of `work`'s name once register is over, as
+// its final state differs from what was there before: a shortcut made, one
+// replaced (or, after a failed roll-back, another file there now), one gone.
+// A change taken back tells nothing: the name holds what it held. The
+// scratch files are hidden, no items the shell shows, and are not told of.
+void TELL_SHELL_REGISTERED(const LINK_WORK& work, ChangeNotifyFn notify) {
+    if (!work.placed && work.backup.empty()) return;
+    const bool was_there = REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE;
+    const bool is_there = GetFileAttributesW(work.path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!was_there && !is_there) return;
+    const LONG event = !is_there ? SHCNE_DELETE : was_there ? SHCNE_UPDATEITEM : SHCNE_CREATE;
+    notify(event, SHCNF_PATHW, work.path.c_str(), nullptr);
+}
+
 // The user's temporary folder as GetTempPathW gives it, at most MAX_PATH + 1
 // characters; empty when it gives none.
 std::u16string TEMPORARY_FOLDER() {
@@ -371,6 +389,7 @@ SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view e
         // user's only copy. One that will not go stays, hidden, and the
         // message says where.
         if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
+        TELL_SHELL_REGISTERED(w, calls.change_notify);
     }
     return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, zone, texts), account, texts);
 }
@@ -388,6 +407,7 @@ SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe
         if (REMOVE_ACTION(w.outcome.found) != LINK_ACTION::REMOVE) continue;
         if (DELETE_WAITING(w.path)) {
             w.outcome.result = LINK_RESULT::DONE;
+            calls.change_notify(SHCNE_DELETE, SHCNF_PATHW, w.path.c_str(), nullptr);
         } else {
             REFUSED(w, SYSTEM_ERROR_TEXT(GetLastError()));
         }

@@ -37,13 +37,19 @@ using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
 // READ_WEB_MARK, unless a test puts a stand-in in its place.
 using ReadWebMarkFn = std::optional<std::string> (*)(std::u16string_view file);
 
+// How the commands tell the shell of a shortcut made, updated or removed:
+// SHELL_CHANGE_NOTIFY (SHChangeNotify), unless a test puts a stand-in in its
+// place.
+using ChangeNotifyFn = void(WINAPI*)(LONG event, UINT flags, LPCVOID first, LPCVOID second);
+
 // The system calls of the commands that a test may replace: the renames,
-// the token query that tells whether the process runs elevated, and the
-// reading of the executable's mark of the web.
+// the token query that tells whether the process runs elevated, the
+// reading of the executable's mark of the web, and the shell's notice.
 struct SendToCalls {
     MoveFileFn move_file = MoveFileExW;
     GetTokenInformationFn token_information = GetTokenInformation;
     ReadWebMarkFn read_web_mark = READ_WEB_MARK;
+    ChangeNotifyFn change_notify = SHELL_CHANGE_NOTIFY;
 };
 
 // Makes each of `set`'s shortcuts that is missing from `folder` and updates
@@ -63,6 +69,9 @@ struct SendToCalls {
 // of it. A rename or deletion that another program's open handle refuses is
 // tried again for about a second. A scratch name already taken is passed
 // over for the next. Run elevated, the message names the account.
+// Once all is done, the shell is told of each shortcut whose name now holds
+// something else than before (SHCNE_CREATE, SHCNE_UPDATEITEM, SHCNE_DELETE,
+// by its path): nothing for one written and taken back.
 SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
                                   std::u16string_view temporary_folder, const SendToCalls& calls = {});
 inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
@@ -74,6 +83,7 @@ inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16str
 // like `exe_path` (in its long form), and every hidden scratch file an
 // earlier register left beside them; leaves any other file. Deletions are
 // tried again as register's are; run elevated, the message names the account.
+// The shell is told of each shortcut deleted (SHCNE_DELETE).
 SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
                                 const SendToCalls& calls = {});
 inline SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,

@@ -34,6 +34,8 @@ TEST(ChooseBrowser, TakesTheShownTabOfTheWindowInFrontOrSaysWhyNot) {
     const BROWSER_SEEN behind{true, false, true, u""};
     const BROWSER_SEEN behind_hidden{true, false, false, u""};
     const BROWSER_SEEN failed{false, false, false, u"RPC server unavailable"};
+    // Its call to Explorer was cancelled after the wait.
+    const BROWSER_SEEN cancelled{false, false, false, u"", true};
     const struct {
         const char* what;
         std::vector<BROWSER_SEEN> browsers;
@@ -68,6 +70,21 @@ TEST(ChooseBrowser, TakesTheShownTabOfTheWindowInFrontOrSaysWhyNot) {
         {"no Explorer window at all", {}, std::nullopt, SELECTION_OUTCOME::NO_WINDOW, u""},
         {"none in front, and one that failed may have been",
          {behind, failed, failed},
+         std::nullopt,
+         SELECTION_OUTCOME::FAILED,
+         u"RPC server unavailable"},
+        {"a browser behind that did not answer in time cannot spoil the one in front",
+         {cancelled, in_front_shown},
+         1,
+         SELECTION_OUTCOME::NAMES,
+         u""},
+        {"none in front, and the first that did not answer was cancelled",
+         {behind, cancelled, failed},
+         std::nullopt,
+         SELECTION_OUTCOME::NO_ANSWER,
+         u""},
+        {"none in front, and the first that did not answer failed",
+         {failed, cancelled},
          std::nullopt,
          SELECTION_OUTCOME::FAILED,
          u"RPC server unavailable"},

@@ -192,5 +192,34 @@ TEST(ClipboardText, WhatARefusedFormatMeansAndItsMemoryFreed) {
     }
 }
 
+HWND WINAPI NO_WINDOW(DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID) {
+    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+    return nullptr;
+}
+
+// A caller without a window of its own gets a helper window to own the
+// data; where that cannot be made, the copy fails with the system's reason
+// before the clipboard is opened, which keeps what it held. A caller with a
+// window needs none.
+TEST(ClipboardText, AnOwnerWindowThatCannotBeMadeLeavesTheClipboardAsItWas) {
+    const HWND own = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(own, nullptr);
+    for (const HWND owner : {HWND{}, own}) {
+        SCOPED_TRACE(owner ? "the caller's window" : "no window");
+        test::SET_CLIPBOARD_TEXT(L"OLD");
+        ClipboardCalls calls = ClipboardStandIns::CALLS({});
+        calls.create_window = NO_WINDOW;
+        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_TEXT(owner, u"C:\\X.TXT", calls, true);
+        EXPECT_EQ(static_cast<bool>(result), owner != nullptr);
+        EXPECT_TRUE(ClipboardStandIns::MEMORY_ACCOUNTED_FOR());
+        EXPECT_EQ(READ_CLIPBOARD().unicode, owner ? L"C:\\X.TXT" : L"OLD");
+        if (owner) continue;
+        EXPECT_EQ(result.outcome, CLIPBOARD_RESULT::OUTCOME::NOT_SET);
+        EXPECT_EQ(result.error, static_cast<DWORD>(ERROR_NOT_ENOUGH_QUOTA));
+        EXPECT_TRUE(ClipboardStandIns::taken.empty());
+    }
+    DestroyWindow(own);
+}
+
 }  // namespace
 }  // namespace kestrune

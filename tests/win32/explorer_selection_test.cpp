@@ -1,339 +1,30 @@
 // Reading Explorer's selection for a start with S, through stand-ins for the
-// shell's objects: a collection of the shell's windows, each a browser with
-// its own window and an active view whose selection is an array of items.
-// The reading code is the program's own, COM calls and all; only the objects
-// it calls are made here. Each stand-in counts its references, so that a
-// pointer the reading forgets to release shows.
+// shell's objects (tools/win32_common/explorer_stand_ins.h): a collection of
+// the shell's windows, each a browser with its own window and an active view
+// whose selection is an array of items or one data object. The reading code
+// is the program's own, COM calls and all; only the objects it calls are
+// made here, and CoCancelCall, which cannot interrupt a call within the
+// process, is played by the stand-ins' own cancel.
 #include "shell/explorer_selection.h"
 
 #include "core/explorer_selection.h"
+#include "core/messages.h"
 #include "platform/message_box.h"
 #include "platform/wide.h"
 #include "win32_support.h"
 
-#include <exdisp.h>
 #include <gtest/gtest.h>
-#include <servprov.h>
-#include <shlguid.h>
-#include <shlobj.h>
-#include <shobjidl.h>
 
-#include <atomic>
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "explorer_stand_ins.h"
 
 namespace kestrune {
 namespace {
 
-// A reference count that the test reads once the reading has let go.
-class Counted {
-public:
-    ULONG ADD() { return static_cast<ULONG>(++references_); }
-    ULONG DROP() { return static_cast<ULONG>(--references_); }
-    long HELD() const { return references_; }
-
-private:
-    std::atomic<long> references_{0};
-};
-
-// Hands out `object` as `interface_id` when it is one of `offered`.
-template <typename Object>
-HRESULT OFFER(Object* object, REFIID asked, void** out, std::initializer_list<std::pair<const IID*, void*>> offered) {
-    *out = nullptr;
-    for (const auto& [interface_id, as] : offered) {
-        if (IsEqualIID(asked, *interface_id)) {
-            *out = as;
-            object->AddRef();
-            return S_OK;
-        }
-    }
-    return E_NOINTERFACE;
-}
-
-// One selected item: a file or folder by its file-system path, or, with no
-// path, an item of the shell's own (This PC, a control panel item, a file
-// inside a ZIP folder), whose file-system path Windows refuses.
-class FakeItem final : public IShellItem {
-public:
-    explicit FakeItem(std::wstring path) : path_(std::move(path)) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        return OFFER(this, id, out, {{&IID_IUnknown, static_cast<IUnknown*>(this)}, {&IID_IShellItem, this}});
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return count.ADD(); }
-    ULONG STDMETHODCALLTYPE Release() override { return count.DROP(); }
-    HRESULT STDMETHODCALLTYPE GetDisplayName(SIGDN form, LPWSTR* name) override {
-        *name = nullptr;
-        // Explorer answering across processes, item by item.
-        if (delay_ms) Sleep(delay_ms);
-        if (form != SIGDN_FILESYSPATH || path_.empty()) return E_INVALIDARG;
-        *name = static_cast<LPWSTR>(CoTaskMemAlloc((path_.size() + 1) * sizeof(wchar_t)));
-        if (!*name) return E_OUTOFMEMORY;
-        wcscpy_s(*name, path_.size() + 1, path_.c_str());
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE BindToHandler(IBindCtx*, REFGUID, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetParent(IShellItem**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetAttributes(SFGAOF, SFGAOF*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Compare(IShellItem*, SICHINTF, int*) override { return E_NOTIMPL; }
-
-    Counted count;
-    DWORD delay_ms = 0;
-
-private:
-    std::wstring path_;
-};
-
-class FakeItemArray final : public IShellItemArray {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        return OFFER(this, id, out, {{&IID_IUnknown, static_cast<IUnknown*>(this)}, {&IID_IShellItemArray, this}});
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return count.ADD(); }
-    ULONG STDMETHODCALLTYPE Release() override { return count.DROP(); }
-    HRESULT STDMETHODCALLTYPE GetCount(DWORD* number) override {
-        *number = static_cast<DWORD>(items.size());
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetItemAt(DWORD index, IShellItem** item) override {
-        *item = nullptr;
-        if (index >= items.size()) return E_INVALIDARG;
-        *item = items[index].get();
-        (*item)->AddRef();
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE BindToHandler(IBindCtx*, REFGUID, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetPropertyStore(GETPROPERTYSTOREFLAGS, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetPropertyDescriptionList(REFPROPERTYKEY, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetAttributes(SIATTRIBFLAGS, SFGAOF, SFGAOF*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE EnumItems(IEnumShellItems**) override { return E_NOTIMPL; }
-
-    Counted count;
-    std::vector<std::unique_ptr<FakeItem>> items;
-};
-
-// A folder's view as Explorer's browsers show it: IShellView, and
-// IFolderView2 for its selection.
-class FakeView final : public IShellView, public IFolderView2 {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        return OFFER(this, id, out,
-                     {{&IID_IUnknown, static_cast<IShellView*>(this)},
-                      {&IID_IShellView, static_cast<IShellView*>(this)},
-                      {&IID_IFolderView, static_cast<IFolderView*>(this)},
-                      {&IID_IFolderView2, static_cast<IFolderView2*>(this)}});
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return count.ADD(); }
-    ULONG STDMETHODCALLTYPE Release() override { return count.DROP(); }
-
-    // What GetSelection answers: the array with its items (S_OK), no items
-    // (S_FALSE), or a failure; what ItemCount says of the selection.
-    HRESULT STDMETHODCALLTYPE GetSelection(BOOL none_implies_folder, IShellItemArray** array) override {
-        *array = nullptr;
-        if (none_implies_folder) return E_UNEXPECTED;  // the folder itself would be taken for a selected item
-        if (FAILED(selection_answer)) return selection_answer;
-        *array = &selection;
-        selection.AddRef();
-        return selection.items.empty() ? S_FALSE : S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE ItemCount(UINT what, int* number) override {
-        if (what != SVGIO_SELECTION) return E_NOTIMPL;
-        *number = static_cast<int>(selection.items.size());
-        return S_OK;
-    }
-
-    // IOleWindow and IShellView.
-    HRESULT STDMETHODCALLTYPE GetWindow(HWND*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE UIActivate(UINT) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Refresh() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE CreateViewWindow(IShellView*, LPCFOLDERSETTINGS, IShellBrowser*, RECT*, HWND*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE DestroyViewWindow() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetCurrentInfo(LPFOLDERSETTINGS) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE AddPropertySheetPages(DWORD, LPFNSVADDPROPSHEETPAGE, LPARAM) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE SaveViewState() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SelectItem(PCUITEMID_CHILD, SVSIF) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetItemObject(UINT, REFIID, void**) override { return E_NOTIMPL; }
-    // IFolderView and IFolderView2.
-    HRESULT STDMETHODCALLTYPE GetCurrentViewMode(UINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetCurrentViewMode(UINT) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetFolder(REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Item(int, PITEMID_CHILD*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Items(UINT, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSelectionMarkedItem(int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetFocusedItem(int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetItemPosition(PCUITEMID_CHILD, POINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSpacing(POINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetDefaultSpacing(POINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetAutoArrange() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SelectItem(int, DWORD) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SelectAndPositionItems(UINT, PCUITEMID_CHILD_ARRAY, POINT*, DWORD) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE SetGroupBy(REFPROPERTYKEY, BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetGroupBy(PROPERTYKEY*, BOOL*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetViewProperty(PCUITEMID_CHILD, REFPROPERTYKEY, REFPROPVARIANT) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetViewProperty(PCUITEMID_CHILD, REFPROPERTYKEY, PROPVARIANT*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE SetTileViewProperties(PCUITEMID_CHILD, LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetExtendedTileViewProperties(PCUITEMID_CHILD, LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetText(FVTEXTTYPE, LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetCurrentFolderFlags(DWORD, DWORD) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetCurrentFolderFlags(DWORD*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSortColumnCount(int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetSortColumns(const SORTCOLUMN*, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSortColumns(SORTCOLUMN*, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetItem(int, REFIID, void**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetVisibleItem(int, BOOL, int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSelectedItem(int, int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSelectionState(PCUITEMID_CHILD, DWORD*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE InvokeVerbOnSelection(LPCSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetViewModeAndIconSize(FOLDERVIEWMODE, int) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetViewModeAndIconSize(FOLDERVIEWMODE*, int*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetGroupSubsetCount(UINT) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetGroupSubsetCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetRedraw(BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE IsMoveInSameFolder() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE DoRename() override { return E_NOTIMPL; }
-
-    Counted count;
-    FakeItemArray selection;
-    HRESULT selection_answer = S_OK;
-};
-
-// One browser of the shell's windows, as ShellWindows hands it out: its
-// dispatch object, which serves its top-level IShellBrowser. On Windows 11
-// each tab is one; `own` is its own window, a tab's or the folder window's.
-class FakeBrowser final : public IDispatch, public IServiceProvider, public IShellBrowser {
-public:
-    explicit FakeBrowser(HWND own_window = nullptr) : own(own_window) {}
-    ~FakeBrowser() {
-        if (hold) CloseHandle(hold);
-    }
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        return OFFER(this, id, out,
-                     {{&IID_IUnknown, static_cast<IDispatch*>(this)},
-                      {&IID_IDispatch, static_cast<IDispatch*>(this)},
-                      {&IID_IServiceProvider, static_cast<IServiceProvider*>(this)}});
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return count.ADD(); }
-    ULONG STDMETHODCALLTYPE Release() override { return count.DROP(); }
-    HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID id, void** out) override {
-        *out = nullptr;
-        if (!IsEqualGUID(service, SID_STopLevelBrowser)) return E_NOINTERFACE;
-        return OFFER(this, id, out, {{&IID_IShellBrowser, static_cast<IShellBrowser*>(this)}});
-    }
-    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
-        *window = own;
-        return window_answer;
-    }
-    HRESULT STDMETHODCALLTYPE QueryActiveShellView(IShellView** active) override {
-        *active = nullptr;
-        // A browser that does not answer: its thread is busy elsewhere.
-        if (hold) WaitForSingleObject(hold, INFINITE);
-        if (FAILED(view_answer)) return view_answer;
-        *active = &view;
-        view.AddRef();
-        return S_OK;
-    }
-    // Holds QueryActiveShellView until LET_GO.
-    void HOLD() { hold = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
-    void LET_GO() { SetEvent(hold); }
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE InsertMenusSB(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetMenuSB(HMENU, HOLEMENU, HWND) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE RemoveMenusSB(HMENU) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetStatusTextSB(LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE EnableModelessSB(BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE TranslateAcceleratorSB(MSG*, WORD) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE BrowseObject(PCUIDLIST_RELATIVE, UINT) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetViewStateStream(DWORD, IStream**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetControlWindow(UINT, HWND*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SendControlMsg(UINT, UINT, WPARAM, LPARAM, LRESULT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE OnViewWindowActive(IShellView*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetToolbarItems(LPTBBUTTONSB, UINT, UINT) override { return E_NOTIMPL; }
-
-    Counted count;
-    HWND own = nullptr;
-    HRESULT window_answer = S_OK;
-    HRESULT view_answer = S_OK;
-    FakeView view;
-    HANDLE hold = nullptr;
-};
-
-// The shell's windows: the browsers in the order given, and the desktop's.
-class FakeShellWindows final : public IShellWindows {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        return OFFER(this, id, out,
-                     {{&IID_IUnknown, static_cast<IUnknown*>(this)},
-                      {&IID_IDispatch, static_cast<IDispatch*>(this)},
-                      {&IID_IShellWindows, this}});
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return count.ADD(); }
-    ULONG STDMETHODCALLTYPE Release() override { return count.DROP(); }
-    HRESULT STDMETHODCALLTYPE get_Count(LONG* number) override {
-        *number = static_cast<LONG>(browsers.size());
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE Item(VARIANT index, IDispatch** window) override {
-        *window = nullptr;
-        if (index.vt != VT_I4) return E_INVALIDARG;
-        if (index.lVal < 0 || static_cast<std::size_t>(index.lVal) >= browsers.size()) return S_FALSE;
-        FakeBrowser* browser = browsers[static_cast<std::size_t>(index.lVal)];
-        if (!browser) return RPC_E_SERVER_DIED;  // a window whose thread is gone
-        *window = browser;
-        browser->AddRef();
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE FindWindowSW(VARIANT*, VARIANT*, int type, LONG* window, int options,
-                                           IDispatch** found) override {
-        *found = nullptr;
-        *window = 0;
-        if (type != SWC_DESKTOP || !(options & SWFO_NEEDDISPATCH)) return E_INVALIDARG;
-        if (!desktop) return S_FALSE;
-        *window = static_cast<LONG>(reinterpret_cast<INT_PTR>(desktop->own));
-        *found = desktop;
-        desktop->AddRef();
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE _NewEnum(IUnknown**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Register(IDispatch*, LONG, int, LONG*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE RegisterPending(LONG, VARIANT*, VARIANT*, int, LONG*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Revoke(LONG) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE OnNavigate(LONG, VARIANT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE OnActivated(LONG, VARIANT_BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE OnCreated(LONG, IUnknown*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE ProcessAttachDetach(VARIANT_BOOL) override { return E_NOTIMPL; }
-
-    Counted count;
-    std::vector<FakeBrowser*> browsers;  // null: a window that fails when it is asked for
-    FakeBrowser* desktop = nullptr;
-};
+using namespace stand_ins;
 
 // What the reading gets in place of CoCreateInstance(CLSID_ShellWindows).
 FakeShellWindows* SHELL_WINDOWS = nullptr;
@@ -348,48 +39,6 @@ HRESULT STAND_IN_SHELL_WINDOWS(IShellWindows** windows) {
     return S_OK;
 }
 
-void FILL(FakeBrowser& browser, const std::vector<std::wstring>& paths) {
-    for (const std::wstring& path : paths) browser.view.selection.items.push_back(std::make_unique<FakeItem>(path));
-}
-
-// A top-level window, the folder window, visible as the one in front is,
-// with a child window for each tab; only the tab shown is visible.
-class FolderWindow {
-public:
-    FolderWindow(const wchar_t* class_name, int tabs, int shown) {
-        top_ = CreateWindowExW(0, class_name, L"Folder", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
-        for (int i = 0; i < tabs; ++i) {
-            tabs_.push_back(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | (i == shown ? WS_VISIBLE : 0), 0, 0, 300, 200,
-                                            top_, nullptr, GetModuleHandleW(nullptr), nullptr));
-        }
-    }
-    ~FolderWindow() {
-        if (top_) DestroyWindow(top_);
-    }
-    FolderWindow(const FolderWindow&) = delete;
-    FolderWindow& operator=(const FolderWindow&) = delete;
-    HWND TOP() const { return top_; }
-    HWND TAB(int i) const { return tabs_[static_cast<std::size_t>(i)]; }
-
-private:
-    HWND top_ = nullptr;
-    std::vector<HWND> tabs_;
-};
-
-// A window class of this process by the name the shell's windows have.
-const wchar_t* SHELL_CLASS(const wchar_t* name) {
-    WNDCLASSW shell{};
-    shell.lpfnWndProc = DefWindowProcW;
-    shell.hInstance = GetModuleHandleW(nullptr);
-    shell.lpszClassName = name;
-    const bool registered = RegisterClassW(&shell) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    return registered ? name : nullptr;
-}
-// The desktop's, Progman, and an Explorer folder window's, CabinetWClass.
-const wchar_t* DESKTOP_CLASS() { return SHELL_CLASS(L"Progman"); }
-const wchar_t* FOLDER_CLASS() { return SHELL_CLASS(L"CabinetWClass"); }
-
 class ExplorerSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -400,10 +49,12 @@ protected:
         SHELL_WINDOWS = nullptr;
         test::PUMP_MESSAGES();
     }
-    SELECTION READ(HWND foreground, DWORD wait_ms = SELECTION_WAIT_MS) {
+    SELECTION READ(HWND foreground, DWORD wait_ms = SELECTION_WAIT_MS, DWORD grace_ms = SELECTION_GRACE_MS) {
         SelectionCalls calls;
         calls.shell_windows = STAND_IN_SHELL_WINDOWS;
+        calls.cancel = CANCEL_STAND_IN_CALL;
         calls.wait_ms = wait_ms;
+        calls.grace_ms = grace_ms;
         return READ_EXPLORER_SELECTION(foreground, calls);
     }
     // Every reference the reading took is given back.
@@ -413,6 +64,7 @@ protected:
             EXPECT_EQ(browser->count.HELD(), 0);
             EXPECT_EQ(browser->view.count.HELD(), 0);
             EXPECT_EQ(browser->view.selection.count.HELD(), 0);
+            EXPECT_EQ(browser->view.data.count.HELD(), 0);
             for (const auto& item : browser->view.selection.items) EXPECT_EQ(item->count.HELD(), 0);
         }
     }
@@ -556,12 +208,13 @@ TEST_F(ExplorerSelectionTest, ABrowserThatDoesNotAnswerIsGivenUpOn) {
     FolderWindow folder(FOLDER_CLASS(), 1, 0);
     FakeBrowser browser(folder.TAB(0));
     FILL(browser, {LR"(C:\a\x.txt)"});
-    browser.HOLD();
+    browser.HOLD(FakeBrowser::HELD_IN::ACTIVE_VIEW, false);
     windows.browsers = {&browser};
 
     // The browser holds its answer until it is let go, after the reading
-    // returned: a wait without a bound would never return.
-    const SELECTION selection = READ(folder.TOP(), 300);
+    // returned, and no cancel reaches it: a wait without a bound would
+    // never return.
+    const SELECTION selection = READ(folder.TOP(), 300, 300);
     EXPECT_EQ(selection.outcome, SELECTION_OUTCOME::NO_ANSWER);
     EXPECT_TRUE(selection.names.empty());
 
@@ -575,23 +228,181 @@ TEST_F(ExplorerSelectionTest, ABrowserThatDoesNotAnswerIsGivenUpOn) {
 }
 
 // Explorer answering slowly but steadily is no Explorer that does not
-// answer: a long selection is read whole however long it takes in all.
+// answer: a selection read item by item comes whole however long it takes
+// in all.
 TEST_F(ExplorerSelectionTest, ASlowButAnsweringSelectionIsReadWhole) {
     FolderWindow folder(FOLDER_CLASS(), 1, 0);
     FakeBrowser browser(folder.TAB(0));
     std::vector<std::u16string> names;
-    for (int i = 0; i < 20; ++i) {
+    for (DWORD i = 0; i < SELECTION_ONE_CALL_ABOVE; ++i) {
         const std::wstring path = L"C:\\a\\" + std::to_wstring(i) + L".txt";
         FILL(browser, {path});
         browser.view.selection.items.back()->delay_ms = 40;
         names.push_back(U16(path));
     }
     windows.browsers = {&browser};
-    // 20 items of 40 ms each: 800 ms in all, never 300 ms without an answer.
+    // 16 items of 40 ms each: 640 ms in all, never 300 ms without an answer.
     const SELECTION selection = READ(folder.TOP(), 300);
     EXPECT_EQ(selection.outcome, SELECTION_OUTCOME::NAMES);
     EXPECT_EQ(selection.names, names);
     EXPECT_ALL_RELEASED({&browser});
+}
+
+// A window hung elsewhere (one waiting on an offline share) blocks the
+// reading in its GetWindow until the wait cancels that call; the reading
+// then goes on, and what it reads counts. A further hung window is
+// cancelled after the grace time. When the hung one is the window in front,
+// Explorer did not answer: no system text.
+TEST_F(ExplorerSelectionTest, AHungWindowsCallIsCancelledAndTheReadingGoesOn) {
+    FolderWindow in_front(FOLDER_CLASS(), 1, 0), behind(FOLDER_CLASS(), 1, 0), further(FOLDER_CLASS(), 1, 0);
+    const struct {
+        const char* what;
+        bool behind_hung, further_hung, front_hung;
+        SELECTION_OUTCOME outcome;
+    } cases[] = {
+        {"one window behind hung", true, false, false, SELECTION_OUTCOME::NAMES},
+        {"two windows behind hung, one after the other", true, true, false, SELECTION_OUTCOME::NAMES},
+        {"the window in front hung", false, false, true, SELECTION_OUTCOME::NO_ANSWER},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBrowser hung_behind(behind.TAB(0)), hung_further(further.TAB(0)), front(in_front.TAB(0));
+        FILL(hung_behind, {LR"(C:\behind.txt)"});
+        FILL(hung_further, {LR"(C:\further.txt)"});
+        FILL(front, {LR"(D:\共有\見積.xlsx)", LR"(D:\共有\図面.pdf)"});
+        if (c.behind_hung) hung_behind.HOLD(FakeBrowser::HELD_IN::GET_WINDOW, true);
+        if (c.further_hung) hung_further.HOLD(FakeBrowser::HELD_IN::GET_WINDOW, true);
+        if (c.front_hung) front.HOLD(FakeBrowser::HELD_IN::GET_WINDOW, true);
+        windows.browsers = {&hung_behind, &hung_further, &front};
+
+        const SELECTION selection = READ(in_front.TOP(), 300, 300);
+        EXPECT_EQ(selection.outcome, c.outcome) << testing::PrintToString(selection.failure);
+        const std::vector<std::u16string> front_names{uR"(D:\共有\見積.xlsx)", uR"(D:\共有\図面.pdf)"};
+        EXPECT_EQ(selection.names, c.front_hung ? std::vector<std::u16string>{} : front_names);
+        EXPECT_EQ(selection.failure, u"");
+        EXPECT_FALSE(selection.left_running);
+        EXPECT_EQ(hung_behind.hold.CANCELLED(), c.behind_hung);
+        EXPECT_EQ(hung_further.hold.CANCELLED(), c.further_hung);
+        EXPECT_ALL_RELEASED({&hung_behind, &hung_further, &front});
+    }
+}
+
+// An item's call that is cancelled fails the whole reading, whatever the
+// cancelled call answers: no names, and the message that Explorer did not
+// answer. Once a call was cancelled, an item whose path is refused is taken
+// for one Explorer did not answer for, not left out.
+TEST_F(ExplorerSelectionTest, AReadingWithACancelledCallGivesNoShortList) {
+    FolderWindow in_front(FOLDER_CLASS(), 1, 0), behind(FOLDER_CLASS(), 1, 0);
+    const struct {
+        const char* what;
+        HRESULT cancelled_answer;  // what the second item's path query answers once cancelled; S_OK: not held
+        bool behind_hung;
+        std::vector<std::wstring> paths;
+    } cases[] = {
+        {"the path query cancelled", RPC_E_CALL_CANCELED, false, {LR"(C:\a.txt)", LR"(C:\b.txt)", LR"(C:\c.txt)"}},
+        {"the cancelled path query answers a failure of its own",
+         E_FAIL,
+         false,
+         {LR"(C:\a.txt)", LR"(C:\b.txt)", LR"(C:\c.txt)"}},
+        {"an item without a path after a window behind was cancelled", S_OK, true, {LR"(C:\a.txt)", L""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBrowser hung_behind(behind.TAB(0)), front(in_front.TAB(0));
+        FILL(front, c.paths);
+        if (c.cancelled_answer != S_OK) front.view.selection.items[1]->hold.ARM(true, c.cancelled_answer);
+        if (c.behind_hung) hung_behind.HOLD(FakeBrowser::HELD_IN::GET_WINDOW, true);
+        windows.browsers = {&hung_behind, &front};
+
+        const SELECTION selection = READ(in_front.TOP(), 300, 300);
+        EXPECT_EQ(selection.outcome, SELECTION_OUTCOME::NO_ANSWER) << testing::PrintToString(selection.names);
+        EXPECT_EQ(selection.names, std::vector<std::u16string>{});
+        EXPECT_EQ(selection.failure, u"");
+        EXPECT_FALSE(selection.left_running);
+        EXPECT_NE(NOTHING_TO_COPY_TEXT(selection.outcome, selection.failure).find(messages::SELECTION_NO_ANSWER),
+                  std::u16string::npos);
+        EXPECT_ALL_RELEASED({&hung_behind, &front});
+    }
+}
+
+// Before any cancel, an item that cannot be had fails the whole reading with
+// the system's reason, item by item and where a large selection falls back
+// to that route: never a list without it.
+TEST_F(ExplorerSelectionTest, AnItemThatCannotBeHadFailsTheWholeReading) {
+    FolderWindow folder(FOLDER_CLASS(), 1, 0);
+    const struct {
+        const char* what;
+        DWORD items;
+        DWORD refused_at;
+    } cases[] = {
+        {"a few items", 3, 1},
+        {"a large selection with an item without a path", 40, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBrowser browser(folder.TAB(0));
+        for (DWORD i = 0; i < c.items; ++i) FILL(browser, {i == 2 ? L"" : L"C:\\a\\" + std::to_wstring(i) + L".txt"});
+        browser.view.selection.refused_at = c.refused_at;
+        browser.view.selection.refusal = E_ACCESSDENIED;
+        windows.browsers = {&browser};
+        const SELECTION selection = READ(folder.TOP());
+        EXPECT_EQ(selection.outcome, SELECTION_OUTCOME::FAILED);
+        EXPECT_EQ(selection.failure, HRESULT_TEXT(E_ACCESSDENIED));
+        EXPECT_EQ(selection.names, std::vector<std::u16string>{});
+        EXPECT_ALL_RELEASED({&browser});
+    }
+}
+
+// Above SELECTION_ONE_CALL_ABOVE items of the file system, the selection
+// comes as one data object: the calls into Explorer do not grow with it, and
+// 10,000 items come whole, in their order. Where that cannot give every
+// item's path, the items are asked one by one, and those without a path
+// are left out.
+TEST_F(ExplorerSelectionTest, ALargeSelectionComesInOneCallOrItemByItem) {
+    FolderWindow folder(FOLDER_CLASS(), 1, 0);
+    enum Route { ONE_CALL, ITEM_BY_ITEM };
+    const struct {
+        const char* what;
+        DWORD items;
+        DWORD without_path_every;  // 0: every item has a path
+        bool offers_drop, all_claim_file_system;
+        Route route;
+    } cases[] = {
+        {"just above the count", SELECTION_ONE_CALL_ABOVE + 1, 0, true, false, ONE_CALL},
+        {"1,000 items", 1000, 0, true, false, ONE_CALL},
+        {"10,000 items", 10000, 0, true, false, ONE_CALL},
+        {"10,000 items, every hundredth without a path", 10000, 100, true, false, ITEM_BY_ITEM},
+        {"a data object without CF_HDROP", 1000, 0, false, false, ITEM_BY_ITEM},
+        {"a data object with fewer paths than items", 1000, 7, true, true, ITEM_BY_ITEM},
+    };
+    unsigned long one_call = 0;  // the calls of the first case
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBrowser browser(folder.TAB(0));
+        std::vector<std::u16string> names;
+        for (DWORD i = 0; i < c.items; ++i) {
+            const bool without = c.without_path_every && i % c.without_path_every == 3;
+            const std::wstring path = without ? L"" : L"C:\\写真\\IMG_" + std::to_wstring(i) + L".jpg";
+            FILL(browser, {path});
+            if (!without) names.push_back(U16(path));
+        }
+        browser.view.data.offers_drop = c.offers_drop;
+        browser.view.selection.all_claim_file_system = c.all_claim_file_system;
+        windows.browsers = {&browser};
+        STAND_IN_CALLS = 0;
+        const SELECTION selection = READ(folder.TOP());
+        const unsigned long calls = STAND_IN_CALLS;
+        EXPECT_EQ(selection.outcome, SELECTION_OUTCOME::NAMES);
+        EXPECT_EQ(selection.names.size(), names.size());
+        EXPECT_TRUE(selection.names == names);
+        if (!one_call) one_call = calls;
+        if (c.route == ONE_CALL) {
+            EXPECT_EQ(calls, one_call);
+        } else {
+            EXPECT_GT(calls, 2ul * c.items);
+        }
+        EXPECT_ALL_RELEASED({&browser});
+    }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <cwchar>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -149,6 +151,16 @@ BOOL WINAPI WATCHED_MOVE(LPCWSTR from, LPCWSTR to, DWORD flags) {
     return TRUE;
 }
 
+// A stand-in for SHChangeNotify that records each notice: the event and
+// the path it names.
+using Notices = std::vector<std::pair<LONG, std::wstring>>;
+Notices NOTICES;
+void WINAPI RECORD_NOTICE(LONG event, UINT flags, LPCVOID first, LPCVOID second) {
+    EXPECT_EQ(flags, static_cast<UINT>(SHCNF_PATHW));
+    EXPECT_EQ(second, nullptr);
+    NOTICES.emplace_back(event, static_cast<const wchar_t*>(first));
+}
+
 class SendToTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -163,6 +175,7 @@ protected:
         CreateDirectoryW(temporary.c_str(), nullptr);
         WATCH = &watch;
         ELEVATION = Elevation::NOT_ELEVATED;
+        NOTICES.clear();
     }
     void TearDown() override {
         watch.LET_GO();
@@ -177,17 +190,18 @@ protected:
     static std::wstring LINK_IN(const std::wstring& folder, const std::wstring& name) {
         return folder + L"\\" + name + L".lnk";
     }
-    // The commands as the token says, ELEVATION.
+    // The commands as the token says, ELEVATION, telling the shell through RECORD_NOTICE.
     SEND_TO_REPORT REGISTER(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {MoveFileExW, TOKEN_AS_SAID});
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), CALLS(MoveFileExW));
     }
     // Registers with WATCHED_MOVE in MoveFileExW's place.
     SEND_TO_REPORT REGISTER_WATCHED(const std::wstring& program, const std::wstring& folder) {
-        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), {WATCHED_MOVE, TOKEN_AS_SAID});
+        return REGISTER_SEND_TO(U16(program), U16(folder), U16(temporary), CALLS(WATCHED_MOVE));
     }
     SEND_TO_REPORT REMOVE(const std::wstring& program, const std::wstring& folder) {
-        return REMOVE_SEND_TO(U16(program), U16(folder), {MoveFileExW, TOKEN_AS_SAID});
+        return REMOVE_SEND_TO(U16(program), U16(folder), CALLS(MoveFileExW));
     }
+    static SendToCalls CALLS(MoveFileFn move) { return {move, TOKEN_AS_SAID, READ_WEB_MARK, RECORD_NOTICE}; }
     // The names of the files in `folder`.
     static std::set<std::wstring> NAMES_IN(const std::wstring& folder) {
         std::set<std::wstring> names;
@@ -386,11 +400,14 @@ TEST_F(SendToTest, AFailedStepLeavesTheFolderAsItWas) {
         if (c.fail_second_move)
             watch.failing.insert({W(SEND_TO_TEMPORARY_PATH(U16(folder.PATH()), U16(FOLDER))), second});
         const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(folder.PATH());
+        NOTICES.clear();
 
         const SEND_TO_REPORT report = REGISTER_WATCHED(exe, folder.PATH());
         if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
 
         EXPECT_EQ(FOLDER_CONTENTS(folder.PATH()), before) << c.what;
+        // Each name holds what it held: the shell has nothing to learn.
+        EXPECT_EQ(NOTICES, Notices{}) << c.what;
         const std::wstring text = SAID(report);
         EXPECT_EQ(text.rfind(NOT_REGISTERED, 0), 0u) << c.what << "\n" << testing::PrintToString(text);
         EXPECT_NE(text.find(c.line), std::wstring::npos) << c.what << "\n" << testing::PrintToString(text);
@@ -428,6 +445,7 @@ TEST_F(SendToTest, AShortcutThatCannotBePutBackIsKeptUnderItsBackupName) {
     EXPECT_NE(GetFileAttributesW(backup.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
     // The new one stays where the old one could not go back; nothing else is left.
     EXPECT_EQ(READ_SHORTCUT(full)->target, exe);
+    EXPECT_EQ(NOTICES, (Notices{{SHCNE_UPDATEITEM, full}}));
     std::set<std::wstring> names;
     for (const auto& [name, fingerprint] : FOLDER_CONTENTS(links)) names.insert(name);
     EXPECT_EQ(names, (std::set<std::wstring>{FULL + L".lnk", backup.substr(backup.rfind(L'\\') + 1)}));
@@ -453,7 +471,40 @@ TEST_F(SendToTest, ARollBackNeverReplacesAFileThatCameMeanwhile) {
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
     EXPECT_EQ(FILE_BYTES(full), std::optional<std::string>("someone else's"));
     EXPECT_EQ(FILE_BYTES(backup), users);
+    // Another file stands under the shortcut's name now.
+    EXPECT_EQ(NOTICES, (Notices{{SHCNE_UPDATEITEM, full}}));
     EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{FULL + L".lnk", backup.substr(backup.rfind(L'\\') + 1)}));
+}
+
+// The shell is told of each shortcut made, updated and removed, by its
+// path, once, and of nothing when nothing was written: Explorer may not see
+// another process's change to the Send To or Start menu folder until then.
+TEST_F(SendToTest, TheShellIsToldOfEachShortcutMadeUpdatedOrRemoved) {
+    const std::wstring route = LINK(L"Kestrune 選択中のファイルのパスをコピー");
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        Notices told;
+    } steps[] = {
+        {"made", [&] { REGISTER(exe, links); }, {{SHCNE_CREATE, LINK(FULL)}, {SHCNE_CREATE, LINK(FOLDER)}}},
+        {"already there", [&] { REGISTER(exe, links); }, {}},
+        {"updated",
+         [&] { REGISTER(moved, links); },
+         {{SHCNE_UPDATEITEM, LINK(FULL)}, {SHCNE_UPDATEITEM, LINK(FOLDER)}}},
+        {"removed", [&] { REMOVE(moved, links); }, {{SHCNE_DELETE, LINK(FULL)}, {SHCNE_DELETE, LINK(FOLDER)}}},
+        {"nothing to remove", [&] { REMOVE(moved, links); }, {}},
+        {"the keyboard route's made",
+         [&] { REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(temporary), CALLS(MoveFileExW)); },
+         {{SHCNE_CREATE, route}}},
+        {"the keyboard route's removed",
+         [&] { REMOVE_KEYBOARD_ROUTE(U16(exe), U16(links), CALLS(MoveFileExW)); },
+         {{SHCNE_DELETE, route}}},
+    };
+    for (const auto& step : steps) {
+        NOTICES.clear();
+        step.command();
+        EXPECT_EQ(NOTICES, step.told) << step.what;
+    }
 }
 
 // Registering again where both shortcuts already point here with their

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/explorer_selection.h"
 #include "core/messages.h"
+#include "main_window/main_window.h"
 #include "platform/full_names.h"
 #include "platform/message_box.h"
 #include "platform/wide.h"
@@ -109,6 +111,55 @@ TEST(CopyAndEnd, SettingsThatCannotBeStoredEndWithCodeOne) {
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), WIDE(messages::SETTINGS_NOT_SAVED));
     EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\X\\Y.TXT");
+}
+
+// A stand-in for TerminateProcess that records how it was asked, and what
+// the settings held then, and lets the process go on.
+struct Terminated {
+    UINT code = 0;
+    std::size_t settings_written = 0;
+};
+std::optional<Terminated> TERMINATED;
+const MemorySettings* WATCHED_SETTINGS = nullptr;
+BOOL WINAPI RECORD_TERMINATE(HANDLE process, UINT code) {
+    EXPECT_EQ(process, GetCurrentProcess());
+    TERMINATED = Terminated{code, WATCHED_SETTINGS ? WATCHED_SETTINGS->writes.size() : 0};
+    return TRUE;
+}
+
+// A start with S whose reading of Explorer's selection is stuck in a call
+// ends with TerminateProcess, never through ExitProcess, whose DLL clean-up
+// could wait for a lock the stuck thread holds: with E at once, with its
+// exit code; without E once its window has closed and stored its settings.
+// Otherwise the run returns its code as any run does.
+TEST(EndRun, AReadingLeftRunningEndsTheProcessOnceNothingIsLeftToDo) {
+    for (const bool left_running : {true, false}) {
+        SCOPED_TRACE(left_running ? "left running" : "ended");
+        TERMINATED.reset();
+        EXPECT_EQ(END_RUN(EXIT_NOTHING_TO_COPY, left_running, RECORD_TERMINATE), EXIT_NOTHING_TO_COPY);
+        EXPECT_EQ(TERMINATED.has_value(), left_running);
+        EXPECT_EQ(TERMINATED.value_or(Terminated{static_cast<UINT>(EXIT_NOTHING_TO_COPY)}).code,
+                  static_cast<UINT>(EXIT_NOTHING_TO_COPY));
+
+        // Without E: the window the start opened, closed by the user.
+        MemorySettings settings;
+        WATCHED_SETTINGS = &settings;
+        TERMINATED.reset();
+        MainWindow mf(settings);
+        ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
+        mf.LOAD_NORMAL();
+        mf.LOAD_COMMON_TAIL();
+        ShowWindow(mf.WINDOW(), SW_SHOWNORMAL);
+        PostMessageW(mf.WINDOW(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(RUN_UNTIL_CLOSED(mf.WINDOW(), left_running, RECORD_TERMINATE), 0);
+        WATCHED_SETTINGS = nullptr;
+        EXPECT_EQ(TERMINATED.has_value(), left_running);
+        if (!TERMINATED) continue;
+        EXPECT_EQ(TERMINATED->code, 0u);
+        // The place, the text and the file name were stored before.
+        EXPECT_EQ(TERMINATED->settings_written, 4u);
+        EXPECT_EQ(settings.writes.size(), 4u);
+    }
 }
 
 // Names without a drive are read as Windows reads them, against the current
