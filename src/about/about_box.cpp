@@ -4,6 +4,7 @@
 #include "core/about_layout.h"
 #include "core/main_form.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -13,6 +14,7 @@
 #include "platform/window_class.h"
 
 #include <array>
+#include <vector>
 
 namespace kestrune {
 
@@ -294,9 +296,10 @@ void AboutBox::COMMAND1_CLICK(int index) {
         // Only Yes copies; No (and Esc, which Wine's message box answers
         // with Cancel) leaves the clipboard as it was.
         if (MSG_BOX(window_, prompt, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
-        tag_ = CONTACT_LINE() + u"\r\n";
-        const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(window_, tag_);
-        if (!copied) MSG_BOX(window_, CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
+        // The contact line with its line break: an empty line after it.
+        const std::vector<std::u16string> lines = {CONTACT_LINE(), u""};
+        tag_ = JOINED_LINES(lines);
+        COPY_LINES(window_, lines, false);
     }
 }
 

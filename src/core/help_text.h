@@ -5,7 +5,7 @@
 
 namespace kestrune {
 
-// The help message: fifteen lines joined by CR LF, the last naming the
+// The help message: seventeen lines joined by CR LF, the last naming the
 // executable as Windows reports it, so a renamed copy shows its own name.
 std::u16string HELP_TEXT(std::u16string_view exe_name);
 

@@ -30,7 +30,8 @@ inline constexpr SEND_TO_LINK KEYBOARD_ROUTE_LINKS[] = {
     {messages::KEYBOARD_ROUTE_NAME, u"/fesn", messages::KEYBOARD_ROUTE_DESCRIPTION, KEYBOARD_ROUTE_HOTKEY},
 };
 inline constexpr const char16_t* KEYBOARD_ROUTE_IN_PLACE[] = {messages::KEYBOARD_ROUTE_CHANGE_KEY,
-                                                              messages::KEYBOARD_ROUTE_KEY_NOT_YET};
+                                                              messages::KEYBOARD_ROUTE_KEY_DOES_NOTHING,
+                                                              messages::KEYBOARD_ROUTE_CHOOSE_AGAIN};
 inline constexpr LINK_TEXTS KEYBOARD_ROUTE_TEXTS{
     messages::KEYBOARD_ROUTE_MADE_BEFORE,       messages::KEYBOARD_ROUTE_MADE_AFTER,
     messages::KEYBOARD_ROUTE_UPDATED_BEFORE,    messages::SEND_TO_UPDATED_AFTER,

@@ -75,21 +75,24 @@ inline constexpr char16_t SEND_TO_NOTHING_REGISTERED[] = u"「送る」メニュ
 // Register: "「送る」メニューには「A」と「B」がすでに登録されています。", nothing written.
 inline constexpr char16_t SEND_TO_ALREADY_BEFORE[] = u"「送る」メニューには";
 inline constexpr char16_t SEND_TO_ALREADY_AFTER[] = u"がすでに登録されています。";
-// After a register that put a shortcut in place, on a line of its own, last.
+// After a register that put the shortcuts in place, on lines of their own,
+// last: how to use them, and where Windows 11 keeps them.
+inline constexpr char16_t SEND_TO_HOW_TO_USE[] =
+    u"ファイルを右クリックして「送る」から選ぶと、そのパスをクリップボードにコピーします。";
 inline constexpr char16_t SEND_TO_WINDOWS_11[] =
     u"Windows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
     u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
-// After the Windows 11 line, when KESTRUNE.EXE carries Windows' mark of the
-// web (downloaded, and extracted by Windows' own ZIP folders): the zone's
-// line, then how to unblock.
+// After those lines, when KESTRUNE.EXE carries Windows' mark of the web
+// (downloaded, and extracted by Windows' own ZIP folders): what Windows
+// may do for the mark's zone, then how to stop it.
 inline constexpr char16_t SEND_TO_FROM_THE_WEB[] =
-    u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-    u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。";
+    u"Windows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
+    u"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。";
 inline constexpr char16_t SEND_TO_FROM_A_RESTRICTED_SITE[] =
-    u"この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+    u"Windows のセキュリティの確認: この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印があるため、"
     u"「送る」から起動しても Windows が実行をブロックすることがあります。";
 inline constexpr char16_t SEND_TO_UNBLOCK[] =
-    u"止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+    u"確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
     u"「許可する」にチェック → OK";
 // After the name of an updated shortcut whose old file, moved aside, could
 // not be deleted; the file's full path follows.
@@ -132,7 +135,9 @@ inline constexpr char16_t SEND_TO_ELEVATED_AFTER[] = u"」の「送る」メニ�
 // marked while the program's shortcut is in the user's Start menu, and that
 // shortcut, which starts the program with /fes at a key. Its messages say
 // what the Send To ones say, of the Start menu; the shortcut is named in 「」.
-inline constexpr char16_t MENU_KEYBOARD_ROUTE[] = u"ショートカットキーで選択中のファイルをコピー(&K)";
+// The key's name (HOTKEY_TEXT) between the two.
+inline constexpr char16_t MENU_KEYBOARD_ROUTE_BEFORE[] = u"ショートカット キー ";
+inline constexpr char16_t MENU_KEYBOARD_ROUTE_AFTER[] = u" を作る(&K)";
 inline constexpr char16_t KEYBOARD_ROUTE_NAME[] = u"Kestrune 選択中のファイルのパスをコピー";
 inline constexpr char16_t KEYBOARD_ROUTE_DESCRIPTION[] =
     u"エクスプローラーで選択中のファイルのフルパスをクリップボードにコピーします";
@@ -149,22 +154,22 @@ inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_TO_REMOVE[] =
 inline constexpr char16_t KEYBOARD_ROUTE_NOTHING_REMOVED[] = u"スタート メニューからは何も削除しませんでした。";
 inline constexpr char16_t KEYBOARD_ROUTE_REMOVE_FAILED[] = u"スタート メニューから削除できませんでした。";
 inline constexpr char16_t KEYBOARD_ROUTE_ELEVATED_AFTER[] = u"」のスタート メニューです。";
-// After a shortcut was put in place: the key's name between the first two,
-// then how to change it, then when Windows takes a new key, which Microsoft
-// does not document.
+// After the shortcut was put in place: the key's name between the first
+// two, then how to change it, what to do when it does nothing, and how to
+// remove it.
 inline constexpr char16_t KEYBOARD_ROUTE_KEY_BEFORE[] = u"エクスプローラーかデスクトップでファイルを選んで ";
 inline constexpr char16_t KEYBOARD_ROUTE_KEY_AFTER[] = u" を押すと、そのパスをコピーします。";
 inline constexpr char16_t KEYBOARD_ROUTE_CHANGE_KEY[] =
-    u"キーを変えるには、このショートカットのプロパティを開き、「ショートカット キー」欄で新しいキーを押してください"
-    u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると開くフォルダーにあります）。";
-inline constexpr char16_t KEYBOARD_ROUTE_KEY_NOT_YET[] =
-    u"新しいキーがすぐに効くとは限りません（いつから効くかを Windows の文書は定めていません）。"
-    u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
+    u"キーを変えるには、shell:programs のフォルダーでこのショートカットのプロパティを開き、"
+    u"「ショートカット キー」欄で新しいキーを押します。";
+inline constexpr char16_t KEYBOARD_ROUTE_KEY_DOES_NOTHING[] =
+    u"キーを押しても何も起きないときは、一度サインアウトしてサインインし直してください。";
+inline constexpr char16_t KEYBOARD_ROUTE_CHOOSE_AGAIN[] = u"このメニュー項目をもう一度選ぶと、ショートカットを削除します。";
 inline constexpr char16_t KEYBOARD_ROUTE_FROM_THE_WEB[] =
-    u"この KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-    u"キーで起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。";
+    u"Windows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
+    u"キーで起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。";
 inline constexpr char16_t KEYBOARD_ROUTE_FROM_A_RESTRICTED_SITE[] =
-    u"この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+    u"Windows のセキュリティの確認: この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印があるため、"
     u"キーで起動しても Windows が実行をブロックすることがあります。";
 
 // Start-up with S, when nothing was copied: the first line, then the reason
@@ -184,10 +189,13 @@ inline constexpr char16_t SELECTION_WHAT_TO_DO[] =
     u"エクスプローラーかデスクトップでファイルを選んでから、もう一度キーを押してください。";
 
 // The forms a copied path can take: check-mark items in the system menu,
-// after the Send To items. The system's own items use R, M, S, N, X and C,
-// the Send To items I and U, the keyboard route's item K.
+// after the shortcuts' items. The system's own items use R, M, S, N, X and
+// C, the Send To items I and U, the keyboard route's item K, the notice T.
 inline constexpr char16_t MENU_NETWORK_FORM[] = u"ネットワークドライブを UNC パスで(&W)";
 inline constexpr char16_t MENU_MAIL_FORM[] = u"メール用に < > で囲む(&L)";
+
+// The notice after a copy from the program's own shortcuts, on or off.
+inline constexpr char16_t MENU_NOTICE[] = u"「送る」・キーでコピーしたら通知を表示(&T)";
 
 // The notice after a copy from Send To or the keyboard shortcut: the first
 // line, then the first line copied, then for several "ほか N 件".
@@ -221,7 +229,7 @@ inline constexpr const char16_t* HELP_LINES[] = {
     u"/S :ファイル名の代わりにエクスプローラーで選択中の項目をコピー",
     u"/N :コピーした内容を通知で表示（「送る」とショートカットキーのショートカットが付けます）",
     // Not a switch: where the items of the window's system menu are.
-    u"Alt+Space :「送る」・ショートカットキーの登録、UNC・< >はウィンドウのメニューで",
+    u"Alt+Space :「送る」・ショートカットキーの登録、UNC・< >、通知はウィンドウのメニューで",
     HELP_SWITCHES_TOGETHER,
     u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 ",
     u"\uFF62-\uFF63はファイル名と区別がつかないので\uFF62/\uFF63の代わりには使えません。",

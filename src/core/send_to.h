@@ -63,7 +63,8 @@ struct LINK_TEXTS {
     // The last lines of a register that leaves the shortcuts in place.
     std::span<const char16_t* const> in_place;
 };
-inline constexpr const char16_t* SEND_TO_IN_PLACE[] = {messages::SEND_TO_WINDOWS_11};
+inline constexpr const char16_t* SEND_TO_IN_PLACE[] = {messages::SEND_TO_HOW_TO_USE,
+                                                       messages::SEND_TO_WINDOWS_11};
 inline constexpr LINK_TEXTS SEND_TO_TEXTS{
     messages::SEND_TO_MADE_BEFORE,
     messages::SEND_TO_MADE_AFTER,

@@ -11,7 +11,6 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/path_parts.h"
-#include "core/text.h"
 #include "main_window/drop_files.h"
 #include "main_window/main_window_ids.h"
 #include "main_window/stored_settings.h"
@@ -362,7 +361,7 @@ void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
     if (!run.text.empty()) SET_TEXT1(run.text);
     // The text box shows the first file; the clipboard gets every file named,
     // which for one file is what the text box shows.
-    COPY_TEXT(JOINED_LINES(run.clipboard_lines));
+    COPY(run.clipboard_lines);
 }
 
 void MainWindow::LOAD_NORMAL() {
@@ -446,12 +445,12 @@ void MainWindow::TEXT_SET() {
     if (!derived.text.empty()) SET_TEXT1(derived.text);
 }
 
-bool MainWindow::CP() { return COPY_TEXT(TEXT1_TEXT()); }
+// The text box holds one line, as typed or derived: its mail form's
+// brackets, if any, stand as the user left them.
+bool MainWindow::CP() { return COPY({TEXT1_TEXT()}); }
 
-bool MainWindow::COPY_TEXT(const std::u16string& text) {
-    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(window_, text, clipboard_calls, forms.mail);
-    if (!copied) MSG_BOX(OWNER(), CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
-    return static_cast<bool>(copied);
+bool MainWindow::COPY(const std::vector<std::u16string>& lines) {
+    return COPY_LINES(OWNER(), lines, forms.mail, clipboard_calls);
 }
 
 void MainWindow::FIL() {

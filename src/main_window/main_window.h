@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/main_form.h"
 #include "core/path_forms.h"
@@ -69,6 +70,9 @@ public:
     // The forms a derived or dropped path takes, as the system menu shows
     // them. Set before CREATE.
     PATH_FORMS forms;
+    // Whether a copy from the program's own shortcuts shows the notice, as
+    // the system menu shows it. Set before CREATE.
+    bool notice = true;
     // The system calls the network form looks drive letters up with.
     DriveLookupCalls drive_calls;
     // Asks the window for its DPI; GetDpiForWindow when null. Set before CREATE.
@@ -103,7 +107,7 @@ private:
     std::u16string TEXT1_TEXT() const;
     void SET_TEXT1(const std::u16string& text);
     void SET_LABEL(const char16_t* caption);
-    bool COPY_TEXT(const std::u16string& text);  // CP's copy, of any text
+    bool COPY(const std::vector<std::u16string>& lines);  // CP's copy, of any lines
 
     SettingsStore& settings_;
     HWND window_ = nullptr;

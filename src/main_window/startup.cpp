@@ -3,9 +3,9 @@
 #include "core/explorer_selection.h"
 #include "core/help_text.h"
 #include "core/messages.h"
-#include "core/text.h"
 #include "main_window/main_window.h"
 #include "main_window/stored_settings.h"
+#include "notice/notice_window.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/full_names.h"
@@ -46,12 +46,12 @@ std::u16string CREATION_FAILURE_TEXT(DWORD error) {
     return text;
 }
 
-int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls) {
-    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_TEXT(nullptr, JOINED_LINES(run.clipboard_lines), calls, run.forms.mail);
-    if (!copied) MSG_BOX(nullptr, CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
+int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls, NoticeFn notice) {
+    const bool copied = COPY_LINES(nullptr, run.clipboard_lines, run.forms.mail, calls);
     // No window was shown, so no place of it is worth keeping: the stored
     // one is where the user last left it.
     const bool stored = STORE_SETTINGS(settings, nullptr, std::nullopt, run.text, run.file_name);
+    if (copied && notice) notice(run.clipboard_lines);
     return copied && stored ? 0 : 1;
 }
 
@@ -98,11 +98,18 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
             reading_left_running = selection.left_running;
             normal_start = true;
         }
-        if (run.ends) return COPY_AND_END(run, settings);
+        if (run.ends) {
+            // Only the program's own shortcuts carry N: a command typed or
+            // run by a script copies without a word.
+            const bool notice = switches.N_POS > 0 && STORED_NOTICE(settings);
+            const NoticeFn show = [](const std::vector<std::u16string>& lines) { SHOW_NOTICE(lines); };
+            return COPY_AND_END(run, settings, {}, notice ? show : nullptr);
+        }
     }
 
     MainWindow mf(settings);
     mf.forms = run.forms;
+    mf.notice = STORED_NOTICE(settings);
     if (!mf.CREATE(instance)) {
         MSG_BOX(nullptr, CREATION_FAILURE_TEXT(mf.CREATION_ERROR()), MB_OK | MB_ICONSTOP);
         return END_RUN(1, reading_left_running);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/main_form.h"
 #include "platform/clipboard.h"
@@ -37,8 +38,13 @@ std::u16string CREATION_FAILURE_TEXT(DWORD error);
 // text (what the text box would show) as "INFILE", end. No window is
 // created, and the stored "Top" and "Left" stay as they are.
 // In the mail form the copy carries each path as a link too.
-// `calls` are the clipboard's system calls. Returns 0, or 1 when the copy or
-// the settings failed.
-int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls = {});
+// `calls` are the clipboard's system calls. With `notice` (a run from the
+// program's own shortcuts, switch N, while the user keeps the notice on), a
+// copy that went through is shown by it once the settings are stored, so
+// that a newer run that takes the notice's place stores its text last.
+// Returns 0, or 1 when the copy or the settings failed.
+using NoticeFn = void (*)(const std::vector<std::u16string>& lines);
+int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls = {},
+                 NoticeFn notice = nullptr);
 
 }  // namespace kestrune

@@ -41,7 +41,9 @@ PATH_FORMS STORED_FORMS(SettingsStore& settings) {
     return forms;
 }
 
-bool STORE_FORM(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen) {
+bool STORED_NOTICE(SettingsStore& settings) { return settings.GET_SETTING(NOTICE_KEY, u"1") != u"0"; }
+
+bool STORE_CHOICE(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen) {
     return SAVED(owner, settings.SAVE_SETTING(key, chosen ? u"1" : u"0"));
 }
 

@@ -30,8 +30,15 @@ inline constexpr char16_t NETWORK_FORM_KEY[] = u"UNC";
 inline constexpr char16_t MAIL_FORM_KEY[] = u"MAIL";
 PATH_FORMS STORED_FORMS(SettingsStore& settings);
 
-// Stores one choice as "1" or "0". A failure is shown once, with the
-// system's reason; false when one occurred.
-bool STORE_FORM(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen);
+// Whether a copy from the program's own shortcuts (switch N) shows the
+// notice of what it copied: on unless the user turned it off ("0"), so a
+// store from before the notice existed shows it.
+inline constexpr char16_t NOTICE_KEY[] = u"NOTICE";
+bool STORED_NOTICE(SettingsStore& settings);
+
+// Stores one choice of the system menu's (a form, the notice) as "1" or
+// "0". A failure is shown once, with the system's reason; false when one
+// occurred.
+bool STORE_CHOICE(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen);
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "core/html_link.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "platform/message_box.h"
 
 #include <cstring>
@@ -111,7 +112,9 @@ private:
 
 }  // namespace
 
-CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls, bool links) {
+CLIPBOARD_RESULT PUT_CLIPBOARD_LINES(HWND owner, const std::vector<std::u16string>& lines, const ClipboardCalls& calls,
+                                     bool links) {
+    const std::u16string text = JOINED_LINES(lines);
     using OUTCOME = CLIPBOARD_RESULT::OUTCOME;
     OfferedMemory unicode(text.data(), text.size() * sizeof(char16_t), sizeof(char16_t), calls.free_memory);
     if (!unicode) return {OUTCOME::NOT_SET, unicode.ALLOCATION_ERROR()};
@@ -122,7 +125,7 @@ CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const 
     if (links) {
         html_format = calls.register_format(HTML_FORMAT_NAME);
         if (!html_format) return {OUTCOME::NOT_SET, GetLastError()};
-        const std::string block = HTML_FORMAT_BLOCK(text);
+        const std::string block = HTML_FORMAT_BLOCK(lines);
         html.emplace(block.data(), block.size(), 1, calls.free_memory);
         if (!*html) return {OUTCOME::NOT_SET, html->ALLOCATION_ERROR()};
     }
@@ -167,6 +170,12 @@ std::u16string CLIPBOARD_FAILURE_TEXT(const CLIPBOARD_RESULT& result) {
     std::u16string text = messages::CLIPBOARD_NOT_SET;
     if (result.error != ERROR_SUCCESS) text += u"\r\n" + SYSTEM_ERROR_TEXT(result.error);
     return text;
+}
+
+bool COPY_LINES(HWND owner, const std::vector<std::u16string>& lines, bool links, const ClipboardCalls& calls) {
+    const CLIPBOARD_RESULT copied = PUT_CLIPBOARD_LINES(owner, lines, calls, links);
+    if (!copied) MSG_BOX(owner, CLIPBOARD_FAILURE_TEXT(copied), MB_OK | MB_ICONEXCLAMATION);
+    return static_cast<bool>(copied);
 }
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -35,12 +36,14 @@ struct ClipboardCalls {
 // The registered clipboard format that rich editors read HTML from.
 inline constexpr wchar_t HTML_FORMAT_NAME[] = L"HTML Format";
 
-// Replaces the clipboard's whole content with `text` as Unicode text, with
+// Replaces the clipboard's whole content with `lines` as one Unicode text,
+// CR LF between each two, with
 // the system's default locale as CF_LOCALE: programs that read the ANSI text
 // get it converted with that locale's code page, which is theirs, rather
 // than with the keyboard layout's that was active at the copy.
-// With `links` (the mail form), each path in `text` goes on the clipboard as
-// an HTML link too ("HTML Format", HTML_FORMAT_BLOCK): both formats or none.
+// With `links` (the mail form), each line that is a path goes on the
+// clipboard as an HTML link too ("HTML Format", HTML_FORMAT_BLOCK): both
+// formats or none.
 // Another program may hold the clipboard for a moment, so opening is retried
 // for about half a second: BUSY when it stayed closed, and nothing changed.
 // NOT_SET when the text or its links could not be put there: the clipboard
@@ -50,11 +53,18 @@ inline constexpr wchar_t HTML_FORMAT_NAME[] = L"HTML Format";
 // made to own the data, and when it cannot be made the copy is NOT_SET with
 // the system's reason, before the clipboard is opened, so it is never
 // emptied for nothing.
-CLIPBOARD_RESULT PUT_CLIPBOARD_TEXT(HWND owner, std::u16string_view text, const ClipboardCalls& calls = {},
-                                    bool links = false);
+CLIPBOARD_RESULT PUT_CLIPBOARD_LINES(HWND owner, const std::vector<std::u16string>& lines,
+                                     const ClipboardCalls& calls = {}, bool links = false);
 
 // What the user is told when a copy did not succeed: that the clipboard was
 // busy, or that the copy failed, with the system's reason on a new line.
 std::u16string CLIPBOARD_FAILURE_TEXT(const CLIPBOARD_RESULT& result);
+
+// The one road every copy takes, from the menu bar's ｺﾋﾟｰ, a command line,
+// Send To, the keyboard shortcut or the About box: PUT_CLIPBOARD_LINES, and
+// when it fails the reason in a message box over `owner` (none when null).
+// True when the lines are on the clipboard; whatever shows them then (the
+// notice after a copy from the shell) is one call on this result.
+bool COPY_LINES(HWND owner, const std::vector<std::u16string>& lines, bool links, const ClipboardCalls& calls = {});
 
 }  // namespace kestrune

@@ -91,6 +91,8 @@ HRESULT SEND_TO_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_Send
 
 HRESULT PROGRAMS_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_Programs, folder); }
 
+HRESULT SEND_TO_FOLDER_AS_IT_IS(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_SendTo, folder, KF_FLAG_DEFAULT); }
+
 HRESULT PROGRAMS_FOLDER_AS_IT_IS(std::wstring& folder) {
     return KNOWN_FOLDER(FOLDERID_Programs, folder, KF_FLAG_DEFAULT);
 }

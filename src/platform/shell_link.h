@@ -48,8 +48,9 @@ HRESULT SEND_TO_FOLDER(std::wstring& folder);
 // The Start menu's Programs folder (shell:programs), whose shortcuts' keys
 // Windows honours.
 HRESULT PROGRAMS_FOLDER(std::wstring& folder);
-// The same, only looked up: a missing folder is not made, for a mere look
-// at what is there (the menu's check mark).
+// The same two, only looked up: a missing folder is not made, for a mere
+// look at what is there (the menu's marks).
+HRESULT SEND_TO_FOLDER_AS_IT_IS(std::wstring& folder);
 HRESULT PROGRAMS_FOLDER_AS_IT_IS(std::wstring& folder);
 
 // Tells the shell of a change to a file (SHChangeNotify, looked up in

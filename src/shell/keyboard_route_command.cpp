@@ -8,12 +8,7 @@
 
 namespace kestrune {
 
-bool KEYBOARD_ROUTE_SET_UP() {
-    std::wstring folder;
-    if (FAILED(PROGRAMS_FOLDER_AS_IT_IS(folder))) return false;
-    const std::u16string exe_path = EXE_PATH();
-    return !exe_path.empty() && SHORTCUT_OF_OURS(KEYBOARD_ROUTE_SET, exe_path, U16(folder));
-}
+bool KEYBOARD_ROUTE_SET_UP() { return SET_UP(KEYBOARD_ROUTE_SET, PROGRAMS_FOLDER_AS_IT_IS); }
 
 void KEYBOARD_ROUTE_CHOSEN(HWND owner) {
     // What is there now decides, not the mark as the menu showed it.

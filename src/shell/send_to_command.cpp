@@ -451,6 +451,15 @@ void REMOVE_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of
     MSG_BOX(owner, report.text, report.style);
 }
 
+bool SET_UP(const SHORTCUT_SET& set, KnownFolderFn folder_of) {
+    std::wstring folder;
+    if (FAILED(folder_of(folder))) return false;
+    const std::u16string exe_path = EXE_PATH();
+    return !exe_path.empty() && SHORTCUT_OF_OURS(set, exe_path, U16(folder));
+}
+
+bool SEND_TO_SET_UP() { return SET_UP(SEND_TO_SET, SEND_TO_FOLDER_AS_IT_IS); }
+
 void SEND_TO_REGISTER(HWND owner) { REGISTER_COMMAND(owner, SEND_TO_SET, SEND_TO_FOLDER); }
 
 void SEND_TO_REMOVE(HWND owner) { REMOVE_COMMAND(owner, SEND_TO_SET, SEND_TO_FOLDER); }

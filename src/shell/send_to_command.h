@@ -23,6 +23,12 @@ namespace kestrune {
 void SEND_TO_REGISTER(HWND owner);
 void SEND_TO_REMOVE(HWND owner);
 
+// Whether one of `set`'s shortcuts of ours is in the folder `folder_of`
+// gives now (SHORTCUT_OF_OURS): a folder that is missing is not made.
+bool SET_UP(const SHORTCUT_SET& set, KnownFolderFn folder_of);
+// The Send To items' marks: shortcuts of ours are in the Send To folder now.
+bool SEND_TO_SET_UP();
+
 // A menu command on `set` in the folder `folder_of` gives, for this
 // executable: REGISTER_SHORTCUTS or REMOVE_SHORTCUTS, then one message box
 // over `owner`.

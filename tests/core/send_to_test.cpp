@@ -236,8 +236,10 @@ const char16_t* const FULL = u"フルパスをコピー";
 const char16_t* const FOLDER = u"フォルダーをコピー";
 constexpr unsigned INFORMATION = 64;
 constexpr unsigned EXCLAMATION = 48;
-// The last line of a register that put a shortcut in place.
+// The last lines of a register that put a shortcut in place: how to use it,
+// and where Windows 11 keeps Send To.
 const std::u16string WINDOWS_11 =
+    u"\r\nファイルを右クリックして「送る」から選ぶと、そのパスをクリップボードにコピーします。"
     u"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
     u"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 
@@ -365,7 +367,7 @@ TEST(RegisterReport, SaysWhatWasMadeUpdatedOrLeftAloneAndWhy) {
 }
 
 const std::u16string UNBLOCK =
-    u"\r\n止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で「許可する」にチェック → OK";
+    u"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で「許可する」にチェック → OK";
 
 // A program marked as from the Internet makes Explorer ask before each Send
 // To run: the message says so after what was done, and how the user stops
@@ -374,8 +376,8 @@ TEST(RegisterReport, WarnsOfTheMarkOfTheWebWhenOurShortcutsAreInTheMenu) {
     using F = LINK_FOUND;
     using R = LINK_RESULT;
     const std::u16string WARNING =
-        u"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-        u"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。" +
+        u"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
+        u"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。" +
         UNBLOCK;
     const ReportCase cases[] = {
         {"both made",
@@ -414,7 +416,7 @@ TEST(RegisterReport, SaysARestrictedSitesMarkMayBlockTheRun) {
         {}, WEB_ZONE::RESTRICTED);
     EXPECT_EQ(report.text,
               u"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11 +
-                  u"\r\nこの KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+                  u"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印があるため、"
                   u"「送る」から起動しても Windows が実行をブロックすることがあります。" +
                   UNBLOCK);
     EXPECT_EQ(report.style, EXCLAMATION);
@@ -525,13 +527,14 @@ TEST(KeyboardRouteReport, NamesTheStartMenuAndTheKey) {
         outcome.hotkey = hotkey;
         return outcome;
     };
+    // At most five lines before any about the mark of the web: what was
+    // made, the key, how to change it, what to do when it does nothing, and
+    // how to remove it.
     const std::u16string change_and_sign_in =
-        u"\r\nキーを変えるには、このショートカットのプロパティを開き、"
-        u"「ショートカット キー」欄で新しいキーを押してください"
-        u"（ショートカットは、エクスプローラーのアドレスバーに shell:programs と入力すると"
-        u"開くフォルダーにあります）。\r\n"
-        u"新しいキーがすぐに効くとは限りません（いつから効くかを Windows の文書は定めていません）。"
-        u"キーを押しても何も起きないときは、一度サインアウトしてからサインインし直してください。";
+        u"\r\nキーを変えるには、shell:programs のフォルダーでこのショートカットのプロパティを開き、"
+        u"「ショートカット キー」欄で新しいキーを押します。\r\n"
+        u"キーを押しても何も起きないときは、一度サインアウトしてサインインし直してください。\r\n"
+        u"このメニュー項目をもう一度選ぶと、ショートカットを削除します。";
     const ReportCase registers[] = {
         {"made",
          {with_key(OUTCOME(NAME, F::ABSENT, R::DONE), KEYBOARD_ROUTE_HOTKEY)},
@@ -588,9 +591,11 @@ TEST(KeyboardRouteReport, NamesTheStartMenuAndTheKey) {
               u"A\r\n管理者として実行されているため、対象はアカウント「PC\\管理者」のスタート メニューです。\r\nB");
     const SEND_TO_REPORT web = REGISTER_REPORT({with_key(OUTCOME(NAME, F::ABSENT, R::DONE), KEYBOARD_ROUTE_HOTKEY)}, {},
                                                WEB_ZONE::INTERNET, KEYBOARD_ROUTE_TEXTS);
-    EXPECT_NE(web.text.find(u"キーで起動するたびに Windows が「開いているファイル - セキュリティの警告」"),
+    EXPECT_NE(web.text.find(u"キーで起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。"),
               std::u16string::npos)
         << TO_UTF8(web.text);
+    // Five lines, then the two about the mark.
+    EXPECT_EQ(std::count(web.text.begin(), web.text.end(), u'\n'), 6) << TO_UTF8(web.text);
     EXPECT_EQ(web.style, EXCLAMATION);
 }
 

@@ -5,6 +5,8 @@
 // freed.
 #include "platform/clipboard.h"
 
+#include "core/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,7 +93,7 @@ private:
 void EXPECT_COPY_GOES_WITH_THE_SYSTEM_LOCALE() {
     ASSERT_EQ(GetACP(), 932u) << "the Windows tests run under the Japanese locale";
     test::SET_CLIPBOARD_TEXT(L"OLD");
-    EXPECT_TRUE(PUT_CLIPBOARD_TEXT(nullptr, JAPANESE_PATH, ClipboardStandIns::CALLS({})));
+    EXPECT_TRUE(PUT_CLIPBOARD_LINES(nullptr, {JAPANESE_PATH}, ClipboardStandIns::CALLS({})));
     std::vector<UINT> formats;
     for (const auto& taken : ClipboardStandIns::taken) formats.push_back(taken.first);
     EXPECT_EQ(formats, (std::vector<UINT>{CF_UNICODETEXT, CF_LOCALE}));
@@ -130,7 +132,9 @@ UINT WINAPI REFUSED_REGISTRATION(LPCWSTR) {
 // format first; without it the copy holds no links, not even those of the
 // copy before.
 TEST(ClipboardLinks, GoWithTheTextInTheMailFormOnly) {
-    const std::u16string text = u"<C:\\\u8CC7\u6599\\\u5831\u544A\u66F8 2026.TXT>\r\n<\\\\FILESRV\\SHARE\\A#1.TXT>";
+    const std::vector<std::u16string> lines = {u"<C:\\\u8CC7\u6599\\\u5831\u544A\u66F8 2026.TXT>",
+                                               u"<\\\\FILESRV\\SHARE\\A#1.TXT>"};
+    const std::u16string text = JOINED_LINES(lines);
     const struct {
         const char* what;
         bool links;
@@ -141,7 +145,7 @@ TEST(ClipboardLinks, GoWithTheTextInTheMailFormOnly) {
     };
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.what);
-        EXPECT_TRUE(PUT_CLIPBOARD_TEXT(nullptr, text, ClipboardStandIns::CALLS({}), copy.links));
+        EXPECT_TRUE(PUT_CLIPBOARD_LINES(nullptr, lines, ClipboardStandIns::CALLS({}), copy.links));
         std::vector<UINT> formats;
         for (const auto& taken : ClipboardStandIns::taken) formats.push_back(taken.first);
         EXPECT_EQ(formats, copy.formats);
@@ -177,7 +181,7 @@ TEST(ClipboardText, WhatARefusedFormatMeansAndItsMemoryFreed) {
         test::SET_CLIPBOARD_TEXT(L"OLD");
         ClipboardCalls calls = ClipboardStandIns::CALLS(c.refuse);
         if (!c.registered) calls.register_format = REFUSED_REGISTRATION;
-        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_TEXT(nullptr, u"C:\\X.TXT", calls, c.links);
+        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_LINES(nullptr, {u"C:\\X.TXT"}, calls, c.links);
         EXPECT_EQ(static_cast<bool>(result), c.copied);
         EXPECT_TRUE(ClipboardStandIns::MEMORY_ACCOUNTED_FOR());
         EXPECT_EQ(READ_CLIPBOARD().unicode, c.unicode);
@@ -209,7 +213,7 @@ TEST(ClipboardText, AnOwnerWindowThatCannotBeMadeLeavesTheClipboardAsItWas) {
         test::SET_CLIPBOARD_TEXT(L"OLD");
         ClipboardCalls calls = ClipboardStandIns::CALLS({});
         calls.create_window = NO_WINDOW;
-        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_TEXT(owner, u"C:\\X.TXT", calls, true);
+        const CLIPBOARD_RESULT result = PUT_CLIPBOARD_LINES(owner, {u"C:\\X.TXT"}, calls, true);
         EXPECT_EQ(static_cast<bool>(result), owner != nullptr);
         EXPECT_TRUE(ClipboardStandIns::MEMORY_ACCOUNTED_FOR());
         EXPECT_EQ(READ_CLIPBOARD().unicode, owner ? L"C:\\X.TXT" : L"OLD");
