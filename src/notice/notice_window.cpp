@@ -142,10 +142,7 @@ LRESULT NoticeWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_ERASEBKGND: return 1;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE: InvalidateRect(window_, nullptr, TRUE); return 0;
-        case WM_DESTROY:
-            window_ = nullptr;
-            PostQuitMessage(0);
-            return 0;
+        case WM_DESTROY: window_ = nullptr; return 0;
         default: return DefWindowProcW(window_, message, wparam, lparam);
     }
 }
@@ -171,8 +168,14 @@ void NoticeWindow::PAINT() {
 void SHOW_NOTICE(const std::vector<std::u16string>& lines, const NoticeCalls& calls) {
     NoticeWindow notice;
     if (!notice.SHOW(lines, calls)) return;
+    // Until this notice has gone, whatever else the thread's windows do.
     MSG message;
-    while (notice.WINDOW() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (notice.WINDOW()) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

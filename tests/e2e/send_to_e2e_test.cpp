@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,9 @@ protected:
     const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
 };
 
-// The last line of a register that leaves the shortcuts in the menu.
+// The last lines of a register that leaves the shortcuts in the menu.
 const std::wstring WINDOWS_11 =
+    L"\r\nファイルを右クリックして「送る」から選ぶと、そのパスをクリップボードにコピーします。"
     L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
     L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 
@@ -150,9 +152,9 @@ TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWrite
     ASSERT_TRUE(test::PUT_FILE_BYTES(copy + L":Zone.Identifier",
                                      "[ZoneTransfer]\r\nZoneId=3\r\nReferrerUrl=https://example.com/\r\n"));
     const std::wstring unblock =
-        L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-        L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。"
-        L"\r\n止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+        L"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
+        L"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。"
+        L"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
         L"「許可する」にチェック → OK";
 
     KestruneProcess program;
@@ -172,6 +174,53 @@ TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWrite
     test::DELETE_FILE(copy + L":Zone.Identifier");
     test::DELETE_FILE(copy);
     RemoveDirectoryW(downloads.c_str());
+}
+
+// A copy from the program's own Send To shortcut, run as Explorer runs it,
+// shows the notice of the copied path; the window the user works in keeps
+// the focus, and the program ends by itself. Once the user has turned the
+// notice off, the same run shows nothing.
+TEST_F(SendToEndToEnd, ACopyFromOurShortcutShowsTheNoticeAndLeavesTheFocusWhereItWas) {
+    {
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(L""));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        MESSAGE_AFTER_CHOOSING(program, window, 'I');
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    }
+    const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(full);
+    ASSERT_TRUE(link);
+    const std::wstring tail = link->arguments + LR"( "C:\Program Files\Sub Dir\x y.txt")";
+
+    // The window the user works in, in front.
+    HWND working = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 200, nullptr,
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(working, nullptr);
+    SetForegroundWindow(working);
+    SetFocus(working);
+    SET_CLIPBOARD_TEXT(L"OLD");
+    KestruneProcess shown;
+    ASSERT_TRUE(shown.START(tail, link->target, link->working_folder));
+    HWND notice = shown.WAIT_WINDOW(L"KestruneNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(WINDOW_TEXT(notice), L"クリップボードにコピーしました\r\nC:\\PROGRAM FILES\\SUB DIR\\X Y.TXT");
+    EXPECT_EQ(CLIPBOARD_TEXT(), LR"(C:\PROGRAM FILES\SUB DIR\X Y.TXT)");
+    EXPECT_EQ(GetForegroundWindow(), working);
+    EXPECT_EQ(shown.WAIT_EXIT(), 0u);
+    EXPECT_FALSE(IsWindow(notice));
+    EXPECT_EQ(GetForegroundWindow(), working);
+
+    WRITE_SETTING(L"NOTICE", L"0");
+    KestruneProcess quiet;
+    ASSERT_TRUE(quiet.START(tail, link->target, link->working_folder));
+    EXPECT_EQ(quiet.WINDOWS_SEEN_UNTIL_EXIT(), 0);
+    EXPECT_EQ(quiet.WAIT_EXIT(), 0u);
+    DestroyWindow(working);
+
+    test::DELETE_FILE(full);
+    test::DELETE_FILE(folder);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ const std::wstring FOLDER = L"フォルダーをコピー";
 // A register or remove run's message as the user reads it.
 std::wstring SAID(const SEND_TO_REPORT& report) { return W(report.text); }
 
-// The last line of every register run that put a shortcut in place.
+// The last lines of every register run that put a shortcut in place.
 const std::wstring WINDOWS_11 =
+    L"\r\nファイルを右クリックして「送る」から選ぶと、そのパスをクリップボードにコピーします。"
     L"\r\nWindows 11 では、右クリックメニューの「その他のオプションを確認」の中に「送る」があります"
     L"（Shift キーを押しながら右クリックすると、すぐに表示されます）。";
 
@@ -217,8 +218,8 @@ protected:
             const wchar_t* arguments;
             const wchar_t* description;
         } expected[] = {
-            {FULL, L"/fe", L"ファイルのフルパスをクリップボードにコピーします"},
-            {FOLDER, L"/pe", L"ファイルのあるフォルダーのパスをクリップボードにコピーします"},
+            {FULL, L"/fen", L"ファイルのフルパスをクリップボードにコピーします"},
+            {FOLDER, L"/pen", L"ファイルのあるフォルダーのパスをクリップボードにコピーします"},
         };
         for (const auto& e : expected) {
             const std::optional<test::SHORTCUT> link = READ_SHORTCUT(LINK_IN(folder, e.name));
@@ -544,14 +545,14 @@ std::optional<std::string> MARK_AS_SAID(std::u16string_view) { return MARK; }
 
 TEST_F(SendToTest, AProgramFromTheInternetIsToldHowToUnblock) {
     const std::wstring unblock =
-        L"\r\n止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+        L"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
         L"「許可する」にチェック → OK";
     const std::wstring asks =
-        L"\r\nこの KESTRUNE.EXE にはインターネットから入手したファイルの印が付いているため、"
-        L"「送る」から起動するたびに Windows が「開いているファイル - セキュリティの警告」で確認することがあります。" +
+        L"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
+        L"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。" +
         unblock;
     const std::wstring blocks =
-        L"\r\nこの KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印が付いているため、"
+        L"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE には「制限付きサイト」から入手したファイルの印があるため、"
         L"「送る」から起動しても Windows が実行をブロックすることがあります。" +
         unblock;
     const struct {
@@ -932,7 +933,7 @@ TEST_F(SendToTest, TheKeyboardRoutesShortcutIsMadeAndRemovedAsSendTosAre) {
     const std::optional<test::SHORTCUT> shortcut = READ_SHORTCUT(link);
     ASSERT_TRUE(shortcut);
     EXPECT_EQ(shortcut->target, exe);
-    EXPECT_EQ(shortcut->arguments, L"/fes");
+    EXPECT_EQ(shortcut->arguments, L"/fesn");
     EXPECT_EQ(shortcut->working_folder, exe.substr(0, exe.rfind(L'\\')));
     EXPECT_EQ(shortcut->icon_file, exe);
     EXPECT_EQ(shortcut->hotkey, (HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_SHIFT) << 8 | 'C');

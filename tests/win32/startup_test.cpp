@@ -72,6 +72,34 @@ TEST(CopyAndEnd, CarriesEachPathAsALinkInTheMailForm) {
     }
 }
 
+// With the notice, as a run from the program's own shortcuts asks for it,
+// the copied lines are shown once the clipboard holds them and the settings
+// are stored; a copy that failed shows its message and no notice.
+std::vector<std::u16string> NOTICED;
+std::size_t STORED_WHEN_NOTICED = 0;
+MemorySettings* NOTICE_SETTINGS = nullptr;
+TEST(CopyAndEnd, ShowsTheNoticeAfterTheCopyAndTheStore) {
+    const NoticeFn notice = [](const std::vector<std::u16string>& lines) {
+        NOTICED = lines;
+        STORED_WHEN_NOTICED = NOTICE_SETTINGS->writes.size();
+        EXPECT_EQ(CLIPBOARD_TEXT(), L"<C:\\X\\A.TXT>\r\n<C:\\Y\\B.TXT>");
+    };
+    MemorySettings settings;
+    NOTICE_SETTINGS = &settings;
+    NOTICED.clear();
+    EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/femn c:\x\a.txt c:\y\b.txt)")), settings, {}, notice), 0);
+    EXPECT_EQ(NOTICED, (std::vector<std::u16string>{uR"(<C:\X\A.TXT>)", uR"(<C:\Y\B.TXT>)"}));
+    EXPECT_EQ(STORED_WHEN_NOTICED, 2u);  // INFILE and FILENAME
+
+    NOTICED.clear();
+    test::ClipboardHolder holder(2000);
+    DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+    EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fen c:\x\y.txt)")), settings, {}, notice), 1);
+    ASSERT_TRUE(box.DONE());
+    EXPECT_TRUE(NOTICED.empty());
+    NOTICE_SETTINGS = nullptr;
+}
+
 TEST(CopyAndEnd, ABusyClipboardIsReportedAndEndsWithCodeOne) {
     MemorySettings settings;
     test::SET_CLIPBOARD_TEXT(L"OLD");

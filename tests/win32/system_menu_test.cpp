@@ -1,10 +1,11 @@
-// The main window's own items at the end of its system menu: the Send To
-// pair, the two forms of a copied path and the keyboard route, their marks,
-// what choosing them does and what it stores.
+// The main window's own items at the end of its system menu: the shortcuts
+// (the Send To pair, the keyboard route), the two forms of a copied path,
+// and the notice; their marks, what choosing them does and what it stores.
 #include "main_window/system_menu.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "main_window/stored_settings.h"
 #include "platform/wide.h"
 #include "shortcut_support.h"
+#include "u16_print.h"
 #include "win32_support.h"
 
 namespace kestrune {
@@ -55,24 +57,28 @@ protected:
     std::unique_ptr<MainWindow> mf;
 };
 
-TEST_F(SystemMenuTest, EndsWithTheSendToItemsThenTheFormsAndTheKeyboardRoute) {
+TEST_F(SystemMenuTest, EndsWithTheShortcutsThenTheFormsThenTheNotice) {
     HMENU menu = GetSystemMenu(mf->WINDOW(), FALSE);
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 7);
     const struct {
         int id;  // 0: a separator
         const wchar_t* caption;
+        bool checked;  // nothing stored: the forms off, the notice on; the shortcuts not looked for yet
     } items[] = {
-        {0, L""},
-        {ids::SEND_TO_REGISTER, L"「送る」メニューに登録(&I)"},
-        {ids::SEND_TO_REMOVE, L"「送る」メニューから削除(&U)"},
-        {0, L""},
-        {ids::NETWORK_FORM, L"ネットワークドライブを UNC パスで(&W)"},
-        {ids::MAIL_FORM, L"メール用に < > で囲む(&L)"},
-        {ids::KEYBOARD_ROUTE, L"ショートカットキーで選択中のファイルをコピー(&K)"},
+        {0, L"", false},
+        {ids::SEND_TO_REGISTER, L"「送る」メニューに登録(&I)", false},
+        {ids::SEND_TO_REMOVE, L"「送る」メニューから削除(&U)", false},
+        {ids::KEYBOARD_ROUTE, L"ショートカット キー Ctrl + Shift + Alt + C を作る(&K)", false},
+        {0, L"", false},
+        {ids::NETWORK_FORM, L"ネットワークドライブを UNC パスで(&W)", false},
+        {ids::MAIL_FORM, L"メール用に < > で囲む(&L)", false},
+        {0, L"", false},
+        {ids::NOTICE, L"「送る」・キーでコピーしたら通知を表示(&T)", true},
     };
-    for (int i = 0; i < 7; ++i) {
-        const int at = count - 7 + i;
+    const int ours = static_cast<int>(std::size(items));
+    ASSERT_GE(count, ours);
+    for (int i = 0; i < ours; ++i) {
+        const int at = count - ours + i;
         SCOPED_TRACE(at);
         if (items[i].id == 0) {
             EXPECT_EQ(GetMenuState(menu, at, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
@@ -82,25 +88,74 @@ TEST_F(SystemMenuTest, EndsWithTheSendToItemsThenTheFormsAndTheKeyboardRoute) {
         const ITEM item = ITEM_OF(items[i].id);
         EXPECT_EQ(item.caption, items[i].caption);
         EXPECT_TRUE(item.enabled);
-        EXPECT_FALSE(item.checked);  // nothing stored: both forms off; the shortcut not looked for yet
+        EXPECT_EQ(item.checked, items[i].checked);
     }
     // The menu bar keeps its five commands.
     EXPECT_EQ(GetMenuItemCount(GetMenu(mf->WINDOW())), 5);
 }
 
+// The Send To items show what is in the Send To folder when the menu opens:
+// register marked while shortcuts of ours are there, remove greyed while
+// there is nothing of ours to remove; each command shows its result at once.
+TEST_F(SystemMenuTest, TheSendToItemsShowWhetherOurShortcutsAreThere) {
+    test::SendToFolderGuard guard;
+    const auto open_menu = [&] {
+        SendMessageW(mf->WINDOW(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(mf->WINDOW(), FALSE)),
+                     MAKELPARAM(0, TRUE));
+    };
+    open_menu();
+    EXPECT_FALSE(ITEM_OF(ids::SEND_TO_REGISTER).checked);
+    EXPECT_FALSE(ITEM_OF(ids::SEND_TO_REMOVE).enabled);
+
+    test::DialogAnswerer registered(test::PRESS_BUTTON(IDOK));
+    CHOOSE(ids::SEND_TO_REGISTER);
+    ASSERT_TRUE(registered.DONE());
+    EXPECT_TRUE(ITEM_OF(ids::SEND_TO_REGISTER).checked);
+    EXPECT_TRUE(ITEM_OF(ids::SEND_TO_REMOVE).enabled);
+
+    // Deleted by hand: the next opening shows it.
+    ASSERT_TRUE(test::DELETE_FILE(test::SEND_TO() + L"\\フルパスをコピー.lnk"));
+    ASSERT_TRUE(test::DELETE_FILE(test::SEND_TO() + L"\\フォルダーをコピー.lnk"));
+    open_menu();
+    EXPECT_FALSE(ITEM_OF(ids::SEND_TO_REGISTER).checked);
+    EXPECT_FALSE(ITEM_OF(ids::SEND_TO_REMOVE).enabled);
+}
+
 // The marks show what the start read from the store.
-TEST(SystemMenu, MarksTheFormsChosenBefore) {
-    const PATH_FORMS chosen[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    for (const PATH_FORMS& forms : chosen) {
+TEST(SystemMenu, MarksTheChoicesMadeBefore) {
+    const struct {
+        PATH_FORMS forms;
+        bool notice;
+    } chosen[] = {{{false, false}, true}, {{true, false}, false}, {{false, true}, true}, {{true, true}, false}};
+    for (const auto& choice : chosen) {
         test::MemorySettings settings;
         MainWindow mf(settings);
-        mf.forms = forms;
+        mf.forms = choice.forms;
+        mf.notice = choice.notice;
         ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
         HMENU menu = GetSystemMenu(mf.WINDOW(), FALSE);
-        EXPECT_EQ((GetMenuState(menu, ids::NETWORK_FORM, MF_BYCOMMAND) & MF_CHECKED) != 0, forms.network);
-        EXPECT_EQ((GetMenuState(menu, ids::MAIL_FORM, MF_BYCOMMAND) & MF_CHECKED) != 0, forms.mail);
+        EXPECT_EQ((GetMenuState(menu, ids::NETWORK_FORM, MF_BYCOMMAND) & MF_CHECKED) != 0, choice.forms.network);
+        EXPECT_EQ((GetMenuState(menu, ids::MAIL_FORM, MF_BYCOMMAND) & MF_CHECKED) != 0, choice.forms.mail);
+        EXPECT_EQ((GetMenuState(menu, ids::NOTICE, MF_BYCOMMAND) & MF_CHECKED) != 0, choice.notice);
     }
     test::PUMP_MESSAGES();
+}
+
+// The notice is on until the user turns it off: choosing it toggles its
+// mark and stores "0" or "1" at once, and derives nothing.
+TEST_F(SystemMenuTest, ChoosingTheNoticeTogglesItAndStoresIt) {
+    SetWindowTextW(mf->Text1(), L"typed");
+    for (const bool on : {false, true}) {
+        settings.writes.clear();
+        CHOOSE(ids::NOTICE);
+        EXPECT_EQ(mf->notice, on);
+        EXPECT_EQ(ITEM_OF(ids::NOTICE).checked, on);
+        ASSERT_EQ(settings.writes.size(), 1u);
+        EXPECT_EQ(WIDE(settings.writes[0].first), L"NOTICE");
+        EXPECT_EQ(WIDE(settings.writes[0].second), on ? L"1" : L"0");
+        EXPECT_EQ(STORED_NOTICE(settings), on);
+        EXPECT_EQ(test::WINDOW_TEXT(mf->Text1()), L"typed");
+    }
 }
 
 // Choosing a form toggles its mark, stores "1" or "0" at once, derives the
@@ -180,7 +235,7 @@ TEST_F(SystemMenuTest, TheKeyboardRouteIsMarkedWhileItsShortcutIsThereAndChoosin
     EXPECT_EQ(made.owner, mf->WINDOW());
     const std::optional<test::SHORTCUT> shortcut = test::READ_SHORTCUT(link);
     ASSERT_TRUE(shortcut);
-    EXPECT_EQ(shortcut->arguments, L"/fes");
+    EXPECT_EQ(shortcut->arguments, L"/fesn");
     EXPECT_TRUE(ITEM_OF(ids::KEYBOARD_ROUTE).checked);
     EXPECT_TRUE(open_menu());
 
@@ -200,6 +255,20 @@ TEST_F(SystemMenuTest, TheKeyboardRouteIsMarkedWhileItsShortcutIsThereAndChoosin
     // Another menu opening leaves the mark alone.
     SendMessageW(mf->WINDOW(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetMenu(mf->WINDOW())), MAKELPARAM(0, FALSE));
     EXPECT_FALSE(ITEM_OF(ids::KEYBOARD_ROUTE).checked);
+}
+
+// Only "0" turns the notice off: a store from before the notice, or a value
+// that is no choice of the program's, shows it.
+TEST(StoredNotice, IsOnUnlessTurnedOff) {
+    const struct {
+        const char16_t* stored;  // nullptr: absent
+        bool on;
+    } cases[] = {{nullptr, true}, {u"1", true}, {u"0", false}, {u"", true}, {u"off", true}, {u" 0", true}};
+    for (const auto& c : cases) {
+        test::MemorySettings settings;
+        if (c.stored) settings.values[u"NOTICE"] = c.stored;
+        EXPECT_EQ(STORED_NOTICE(settings), c.on) << (c.stored ? TO_UTF8(c.stored) : "absent");
+    }
 }
 
 TEST(StoredForms, OnlyAStoredOneIsOn) {

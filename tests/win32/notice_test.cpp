@@ -1,0 +1,130 @@
+// The notice after a copy from the shell, in this process: what it says,
+// where it stands, that it takes no focus, and how it goes.
+#include "notice/notice_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_form.h"
+#include "core/messages.h"
+#include "platform/twips.h"
+#include "platform/wide.h"
+#include "win32_support.h"
+
+namespace kestrune {
+namespace {
+
+// What the stand-in for UI Automation was asked to say.
+std::vector<std::wstring> ANNOUNCED;
+void RECORD_ANNOUNCEMENT(HWND, std::u16string_view text) { ANNOUNCED.push_back(WIDE(text)); }
+
+class NoticeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ANNOUNCED.clear();
+        calls.announce = RECORD_ANNOUNCEMENT;
+        // The window the user works in, in front, with the focus.
+        working_ = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(working_);
+        SetFocus(working_);
+        test::PUMP_MESSAGES(50);
+    }
+    void TearDown() override {
+        DestroyWindow(working_);
+        test::PUMP_MESSAGES();
+    }
+    NoticeCalls calls;
+    HWND working_ = nullptr;
+};
+
+TEST_F(NoticeTest, SaysWhatWasCopiedInTheCornerWithoutTakingTheFocus) {
+    const std::u16string long_line = u"C:\\USERS\\PUBLIC\\DOCUMENTS\\" + std::u16string(300, u'A') + u"\\REPORT 2026.TXT";
+    const struct {
+        const char* what;
+        std::vector<std::u16string> lines;
+        const wchar_t* text;  // null: shortened, checked below
+    } cases[] = {
+        {"one", {uR"(C:\X\A.TXT)"}, L"クリップボードにコピーしました\r\nC:\\X\\A.TXT"},
+        {"three, in the mail form", {uR"(<C:\X\A.TXT>)", uR"(<C:\X\B.TXT>)", uR"(<C:\X\C.TXT>)"},
+         L"クリップボードにコピーしました\r\n<C:\\X\\A.TXT>\r\nほか 2 件"},
+        {"one too long for the line", {long_line}, nullptr},
+    };
+    SetCursorPos(200, 150);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ANNOUNCED.clear();
+        NoticeWindow notice;
+        ASSERT_TRUE(notice.SHOW(c.lines, calls));
+        HWND window = notice.WINDOW();
+        ASSERT_NE(window, nullptr);
+        const std::wstring text = test::WINDOW_TEXT(window);
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        } else {
+            // Shortened in the middle: its start and its file name stay.
+            EXPECT_EQ(text.rfind(L"クリップボードにコピーしました\r\nC:\\USERS", 0), 0u) << testing::PrintToString(text);
+            EXPECT_NE(text.find(L"…"), std::wstring::npos);
+            EXPECT_EQ(text.substr(text.size() - 16), L"\\REPORT 2026.TXT");
+        }
+        // Screen readers: its window text, and the notification.
+        EXPECT_EQ(WIDE(notice.SHOWN_TEXT()), text);
+        EXPECT_EQ(ANNOUNCED, std::vector<std::wstring>{text});
+        // In front, out of the taskbar, and never active.
+        const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
+        EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);
+        EXPECT_TRUE(ex_style & WS_EX_NOACTIVATE);
+        EXPECT_TRUE(IsWindowVisible(window));
+        SendMessageW(window, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(GetForegroundWindow(), working_);
+        EXPECT_EQ(SendMessageW(window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(window), 0), MA_NOACTIVATE);
+        // Within the work area of the monitor under the pointer.
+        RECT outer;
+        GetWindowRect(window, &outer);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromPoint({200, 150}, MONITOR_DEFAULTTONEAREST), &monitor);
+        EXPECT_GE(outer.left, monitor.rcWork.left);
+        EXPECT_LE(outer.right, monitor.rcWork.right);
+        EXPECT_GE(outer.top, monitor.rcWork.top);
+        EXPECT_LE(outer.bottom, monitor.rcWork.bottom);
+        // Bottom right: nearer that corner than the opposite one.
+        EXPECT_GT(outer.left - monitor.rcWork.left, monitor.rcWork.right - outer.right);
+        EXPECT_GT(outer.top - monitor.rcWork.top, monitor.rcWork.bottom - outer.bottom);
+        // At most as wide as its line was allowed, with room around it.
+        EXPECT_LE(outer.right - outer.left, TWIPS_TO_PIXELS(6000 + 2 * 180, notice.DPI()) + 4);
+        // A click closes it.
+        SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(notice.WINDOW(), nullptr);
+        test::PUMP_MESSAGES();
+    }
+}
+
+// A newer notice takes the place of one still showing, and every notice
+// goes by itself.
+TEST_F(NoticeTest, ANewerNoticeClosesTheOldOneAndEachGoesByItself) {
+    NoticeWindow first;
+    ASSERT_TRUE(first.SHOW({uR"(C:\X\A.TXT)"}, calls));
+    HWND old = first.WINDOW();
+    NoticeWindow second;
+    ASSERT_TRUE(second.SHOW({uR"(C:\X\B.TXT)"}, calls));
+    test::PUMP_MESSAGES(50);
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_TRUE(IsWindow(second.WINDOW()));
+    EXPECT_EQ(FindWindowW(NOTICE_CLASS, nullptr), second.WINDOW());
+
+    // SHOW_NOTICE returns once its notice has gone, here after 200 ms.
+    calls.shown_ms = 200;
+    const ULONGLONG start = GetTickCount64();
+    SHOW_NOTICE({uR"(C:\X\C.TXT)"}, calls);
+    EXPECT_EQ(FindWindowW(NOTICE_CLASS, nullptr), nullptr);
+    EXPECT_GE(GetTickCount64() - start, 150u);
+    EXPECT_EQ(GetForegroundWindow(), working_);
+}
+
+}  // namespace
+}  // namespace kestrune
