@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/path_parts.h"
 #include "core/text.h"
 #include "fuzz_support.h"
@@ -102,10 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KESTRUNE_CHECK(set.init_dir == folder, derived());
         if (check == 0) {
             KESTRUNE_CHECK(set.text == full, derived());
-            KESTRUNE_CHECK(set.label == std::u16string_view(messages::LABEL_FILE_NAME), derived());
+            KESTRUNE_CHECK(set.label == TEXT_ID::LABEL_FILE_NAME, derived());
         } else {
             KESTRUNE_CHECK(set.text == folder, derived());
-            KESTRUNE_CHECK(set.label == std::u16string_view(messages::LABEL_PATH_NAME), derived());
+            KESTRUNE_CHECK(set.label == TEXT_ID::LABEL_PATH_NAME, derived());
         }
     }
     return 0;

@@ -9,7 +9,7 @@
 
 #include "core/command_line.h"
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/switches.h"
 #include "core/text.h"
 #include "fuzz_support.h"
@@ -299,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (run.file_name.empty()) {
         KESTRUNE_CHECK(run.text.empty() && run.init_dir.empty(), planned());
-        KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_FILE_NAME), planned());
+        KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_FILE_NAME, planned());
         return 0;
     }
     const PATH_PARTS parts = REFERENCE_SPLIT(run.file_name);
@@ -308,10 +308,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(run.init_dir == folder, split());
     if (run.check_value == 1) {
         KESTRUNE_CHECK(run.text == (folder.empty() ? folder : wrapped(folder)), split());
-        KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_PATH_NAME), split());
+        KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_PATH_NAME, split());
     } else {
         KESTRUNE_CHECK(run.text == wrapped(folder + u"\\" + parts.FNAME + parts.EXT), split());
-        KESTRUNE_CHECK(run.label == std::u16string_view(messages::LABEL_FILE_NAME), split());
+        KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_FILE_NAME, split());
     }
     return 0;
 }

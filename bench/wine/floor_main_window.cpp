@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "floor_support.h"
 #include "platform/wide.h"
 
@@ -19,10 +19,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     kestrune::floor::REGISTER_CLASS(instance);
     HMENU menu = CreateMenu();
-    for (const char16_t* caption :
-         {kestrune::messages::MENU_FIL, kestrune::messages::MENU_CP, kestrune::messages::MENU_HLP,
-          kestrune::messages::MENU_HLP_ABOUT_DESIGN, kestrune::messages::MENU_AP_END}) {
-        AppendMenuW(menu, MF_STRING, 0, WIDE(caption).c_str());
+    using kestrune::TEXT_ID;
+    for (const TEXT_ID caption : {TEXT_ID::MENU_FIL, TEXT_ID::MENU_CP, TEXT_ID::MENU_HLP, TEXT_ID::MENU_HLP_ABOUT_DESIGN,
+                                  TEXT_ID::MENU_AP_END}) {
+        AppendMenuW(menu, MF_STRING, 0, WIDE(kestrune::TEXT_OF(caption)).c_str());
     }
 
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
@@ -46,9 +46,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     };
     child(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, kestrune::design::TEXT1);
-    child(0, L"BUTTON", WIDE(kestrune::messages::CHECK1_CAPTION).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX,
+    child(0, L"BUTTON", WIDE(kestrune::TEXT_OF(kestrune::TEXT_ID::CHECK1_CAPTION)).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX,
           kestrune::design::CHECK1);
-    child(0, L"STATIC", WIDE(kestrune::messages::LABEL_FILE_NAME).c_str(), SS_LEFT | SS_NOPREFIX,
+    child(0, L"STATIC", WIDE(kestrune::TEXT_OF(kestrune::TEXT_ID::LABEL_FILE_NAME)).c_str(), SS_LEFT | SS_NOPREFIX,
           kestrune::design::LABEL1_0);
 
     ShowWindow(window, show);

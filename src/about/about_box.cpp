@@ -3,7 +3,7 @@
 #include "app/identity.h"
 #include "core/about_layout.h"
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/text.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
@@ -52,7 +52,7 @@ SIZE ICON_PIXELS(HICON icon) {
 
 }  // namespace
 
-std::u16string CONTACT_LINE() { return std::u16string(messages::CONTACT_PREFIX) + u"" KESTRUNE_CONTACT_ADDRESS; }
+std::u16string CONTACT_LINE() { return std::u16string(TEXT_OF(TEXT_ID::CONTACT_PREFIX)) + u"" KESTRUNE_CONTACT_ADDRESS; }
 
 AboutBox::~AboutBox() {
     if (window_) {
@@ -97,10 +97,10 @@ bool AboutBox::CREATE_CONTROLS() {
     // Label 3 has two lines of its own and wraps at its line break.
     const DWORD ONE_LINE_CENTRED = LABEL | SS_CENTER | SS_CENTERIMAGE;
     // Created in tab order: 了解, labels 0 and 2, ID Copy, labels 3 and 1, the icon box.
-    command_[1] = child(L"BUTTON", messages::COMMAND1_1_CAPTION, WS_TABSTOP | BS_DEFPUSHBUTTON, about_ids::COMMAND1_1);
+    command_[1] = child(L"BUTTON", TEXT_OF(TEXT_ID::COMMAND1_1_CAPTION), WS_TABSTOP | BS_DEFPUSHBUTTON, about_ids::COMMAND1_1);
     label_[0] = child(L"STATIC", u"", ONE_LINE_CENTRED, about_ids::LABEL1_0);
     label_[2] = child(L"STATIC", u"", ONE_LINE_CENTRED, about_ids::LABEL1_0 + 2);
-    command_[0] = child(L"BUTTON", messages::COMMAND1_0_CAPTION, WS_TABSTOP | BS_PUSHBUTTON, about_ids::COMMAND1_0);
+    command_[0] = child(L"BUTTON", TEXT_OF(TEXT_ID::COMMAND1_0_CAPTION), WS_TABSTOP | BS_PUSHBUTTON, about_ids::COMMAND1_0);
     label_[3] = child(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 3);
     label_[1] = child(L"STATIC", u"", LABEL | SS_LEFTNOWORDWRAP, about_ids::LABEL1_0 + 1);
     picture_ = child(L"STATIC", u"", WS_TABSTOP | SS_ICON | SS_NOTIFY, about_ids::PICTURE1);
@@ -115,8 +115,15 @@ bool AboutBox::CREATE_CONTROLS() {
 void AboutBox::APPLY_FONTS() {
     HFONT old_font = font_;
     HFONT old_title_font = title_font_;
-    font_ = CREATE_POINT_FONT(FONT_FACE, FONT_POINTS, false, SHIFTJIS_CHARSET, dpi_);
-    title_font_ = CREATE_POINT_FONT(FONT_FACE, TITLE_POINTS, true, SHIFTJIS_CHARSET, dpi_);
+    // Japanese in the box's own Japanese font; English in the system's
+    // message font, which every Windows has for its own English texts.
+    if (CURRENT_LANGUAGE() == LANGUAGE::ENGLISH) {
+        font_ = CREATE_UI_FONT(dpi_);
+        title_font_ = CREATE_UI_FONT(dpi_, TITLE_POINTS, true);
+    } else {
+        font_ = CREATE_POINT_FONT(FONT_FACE, FONT_POINTS, false, SHIFTJIS_CHARSET, dpi_);
+        title_font_ = CREATE_POINT_FONT(FONT_FACE, TITLE_POINTS, true, SHIFTJIS_CHARSET, dpi_);
+    }
     for (HWND control : {command_[0], command_[1], label_[0], label_[2], label_[3]}) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
@@ -129,7 +136,7 @@ void AboutBox::APPLY_FONTS() {
 // from the measured texts, then centred over the main window.
 void AboutBox::LAYOUT() {
     const APP_IDENTITY& app = APP();
-    SetWindowTextW(window_, WIDE(app.title + messages::ABOUT_CAPTION_SUFFIX).c_str());
+    SetWindowTextW(window_, WIDE(FORMATTED(TEXT_ID::ABOUT_CAPTION, {app.title})).c_str());
 
     // The icon box shows the icon the window has now; it was given none, so
     // that is the system's default application icon, 32 x 32 like ours.
@@ -292,7 +299,7 @@ void AboutBox::COMMAND1_CLICK(int index) {
     if (index == 1) {
         UNLOAD();
     } else if (index == 0) {
-        const std::u16string prompt = std::u16string(messages::COPY_PROMPT) + u"\r\n" + CONTACT_LINE();
+        const std::u16string prompt = std::u16string(TEXT_OF(TEXT_ID::COPY_PROMPT)) + u"\r\n" + CONTACT_LINE();
         // Only Yes copies; No (and Esc, which Wine's message box answers
         // with Cancel) leaves the clipboard as it was.
         if (MSG_BOX(window_, prompt, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
@@ -305,7 +312,7 @@ void AboutBox::COMMAND1_CLICK(int index) {
 
 void AboutBox::LABEL1_DBLCLICK(int index) {
     if (index == 2) MSG_BOX(window_, REVISION_TEXT(APP().revision), MB_OK);
-    if (index == 3) MSG_BOX(window_, messages::OUCH, MB_OK);
+    if (index == 3) MSG_BOX(window_, TEXT_OF(TEXT_ID::OUCH), MB_OK);
 }
 
 LRESULT CALLBACK AboutBox::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "messages.h"
+#include "texts.h"
 #include "number_text.h"
 
 namespace kestrune {
@@ -109,9 +109,9 @@ std::u16string VERSION_TEXT(std::uint16_t major, std::uint16_t minor) {
     // Pads to two digits only: three or more would ask for a negative count
     // of zeros, and stand as they are.
     if (minor_text.size() < 2) minor_text.insert(0, 2 - minor_text.size(), u'0');
-    return messages::VERSION_PREFIX + NUMBER_TO_TEXT(major) + u"." + minor_text;
+    return TEXT_OF(TEXT_ID::VERSION_PREFIX) + NUMBER_TO_TEXT(major) + u"." + minor_text;
 }
 
-std::u16string REVISION_TEXT(std::uint16_t revision) { return messages::REVISION_PREFIX + NUMBER_TO_TEXT(revision); }
+std::u16string REVISION_TEXT(std::uint16_t revision) { return TEXT_OF(TEXT_ID::REVISION_PREFIX) + NUMBER_TO_TEXT(revision); }
 
 }  // namespace kestrune

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "messages.h"
+#include "texts.h"
 #include "text.h"
 
 namespace kestrune {
@@ -65,24 +65,24 @@ SELECTION SELECTION_OF_ITEMS(std::size_t selected, std::vector<std::u16string> p
 
 std::u16string NOTHING_TO_COPY_TEXT(SELECTION_OUTCOME outcome, std::u16string_view failure) {
     // In SELECTION_OUTCOME's order; NAMES copies, and has no reason.
-    constexpr const char16_t* REASONS[] = {
-        u"",
-        messages::SELECTION_NO_WINDOW,
-        messages::SELECTION_TAB_NOT_TOLD,
-        messages::SELECTION_NOTHING_SELECTED,
-        messages::SELECTION_NO_PATHS,
-        messages::SELECTION_NO_ANSWER,
-        messages::SELECTION_FAILED,
+    constexpr TEXT_ID REASONS[] = {
+        TEXT_ID::SELECTION_NOT_COPIED,  // NAMES: never asked for
+        TEXT_ID::SELECTION_NO_WINDOW,
+        TEXT_ID::SELECTION_TAB_NOT_TOLD,
+        TEXT_ID::SELECTION_NOTHING_SELECTED,
+        TEXT_ID::SELECTION_NO_PATHS,
+        TEXT_ID::SELECTION_NO_ANSWER,
+        TEXT_ID::SELECTION_FAILED,
     };
-    std::u16string text = messages::SELECTION_NOT_COPIED;
+    std::u16string text = TEXT_OF(TEXT_ID::SELECTION_NOT_COPIED);
     text += u"\r\n";
-    text += REASONS[static_cast<int>(outcome)];
+    text += TEXT_OF(REASONS[static_cast<int>(outcome)]);
     if (outcome == SELECTION_OUTCOME::FAILED && !failure.empty()) {
         text += u"\r\n";
         text += failure;
     }
     text += u"\r\n";
-    text += messages::SELECTION_WHAT_TO_DO;
+    text += TEXT_OF(TEXT_ID::SELECTION_WHAT_TO_DO);
     return text;
 }
 

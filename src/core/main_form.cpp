@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "messages.h"
+#include "texts.h"
 #include "number_text.h"
 #include "path_parts.h"
 #include "text.h"
@@ -34,12 +34,12 @@ TEXT_SET_RESULT DERIVE_UNWRAPPED(std::u16string_view file_name, int check_value,
         PATH_SPLIT(local, keep_case);
         local = FOLDER_PATH();
     }
-    result.label = messages::LABEL_PATH_NAME;
+    result.label = TEXT_ID::LABEL_PATH_NAME;
     if (check_value == 0) {
         local += u'\\';
         local += PARTS.FNAME;
         local += PARTS.EXT;
-        result.label = messages::LABEL_FILE_NAME;
+        result.label = TEXT_ID::LABEL_FILE_NAME;
     }
     result.text = local;
     return result;
@@ -71,7 +71,6 @@ COMMAND_LINE_RUN PLAN_COMMAND_LINE_RUN(const TAIL_READING& reading, const PATH_F
     if (reading.asks != TAIL_ASKS::COPY) {
         COMMAND_LINE_RUN nothing;
         nothing.switches = reading.switches;
-        nothing.label = messages::LABEL_FILE_NAME;
         nothing.forms = stored;
         return nothing;
     }
@@ -91,7 +90,6 @@ COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<s
                                    const PATH_FORMS& stored, DriveLookup* drives) {
     COMMAND_LINE_RUN run;
     run.switches = switches;
-    run.label = messages::LABEL_FILE_NAME;
     run.forms = stored;
     if (run.switches.U_POS > 0) run.forms.network = true;
     if (run.switches.M_POS > 0) run.forms.mail = true;
@@ -224,14 +222,14 @@ MF_LAYOUT MF_ARRANGE(int dpi, const MF_FONT_MEASURES& font) {
 
 std::u16string NOT_COPIED_TEXT(TAIL_ASKS asks) {
     const bool apart = asks == TAIL_ASKS::GROUPS_APART;
-    std::u16string text = apart ? messages::TAIL_GROUPS_APART : messages::TAIL_NAME_MISSING;
+    std::u16string text = TEXT_OF(apart ? TEXT_ID::TAIL_GROUPS_APART : TEXT_ID::TAIL_NAME_MISSING);
     text += u"\r\n";
-    text += apart ? messages::HELP_SWITCHES_TOGETHER : messages::TAIL_NAME_AFTER_SWITCHES;
+    text += TEXT_OF(apart ? TEXT_ID::HELP_SWITCHES_TOGETHER : TEXT_ID::TAIL_NAME_AFTER_SWITCHES);
     return text;
 }
 
 std::u16string FILE_DIALOG_FAILURE_TEXT(unsigned code) {
-    return messages::FILE_DIALOG_FAILED + HEX_TEXT(code, 4);
+    return FORMATTED(TEXT_ID::FILE_DIALOG_FAILED, {HEX_TEXT(code, 4)});
 }
 
 int SIZE_RULE_OUTER_HEIGHT(int outer_height, int client_height, int text_top, int text_height, int text_left) {

@@ -11,6 +11,7 @@
 #include "path_forms.h"
 #include "screen_area.h"
 #include "switches.h"
+#include "texts.h"
 
 namespace kestrune {
 
@@ -38,7 +39,7 @@ inline constexpr unsigned DIALOG_FLAGS = 260;
 struct TEXT_SET_RESULT {
     bool runs = false;          // false for an empty file name: nothing changes
     std::u16string init_dir;    // the dialog's new initial directory
-    const char16_t* label = nullptr;  // the new caption of Label1(0)
+    TEXT_ID label = TEXT_ID::LABEL_FILE_NAME;  // the new caption of Label1(0)
     std::u16string text;        // the new text of Text1; empty leaves Text1 as it is
 };
 TEXT_SET_RESULT TEXT_SET_DERIVE(std::u16string_view file_name, int check_value, const PATH_FORMS& forms = {},
@@ -51,7 +52,7 @@ struct COMMAND_LINE_RUN {
     int check_value = 0;            // Check1
     std::u16string file_name;       // the dialog's FileName: the file text's first name, unquoted
     std::u16string init_dir;        // the dialog's InitDir
-    const char16_t* label = nullptr;  // caption of Label1(0)
+    TEXT_ID label = TEXT_ID::LABEL_FILE_NAME;  // caption of Label1(0)
     std::u16string text;            // Text1: the first name's text
     std::vector<std::u16string> clipboard_lines;  // what the copy puts on the clipboard: PATH_LINES of every name
     bool copies = false;

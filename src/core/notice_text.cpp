@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "messages.h"
+#include "texts.h"
 #include "text.h"
 
 namespace kestrune {
@@ -65,15 +65,14 @@ std::u16string SHORTENED_IN_THE_MIDDLE(std::u16string_view line, int width, cons
 }
 
 std::u16string NOTICE_TEXT(const std::vector<std::u16string>& lines, int width, const TEXT_WIDTH_FN& width_of) {
-    std::u16string text = messages::NOTICE_COPIED;
+    std::u16string text = TEXT_OF(TEXT_ID::NOTICE_COPIED);
     if (lines.empty()) return text;
     text += u"\r\n";
     text += SHORTENED_IN_THE_MIDDLE(lines.front(), width, width_of);
     if (lines.size() > 1) {
         text += u"\r\n";
-        text += messages::NOTICE_MORE_BEFORE;
-        text += DECIMAL_TEXT(static_cast<std::uint32_t>(std::min<std::size_t>(lines.size() - 1, 0xFFFFFFFFu)));
-        text += messages::NOTICE_MORE_AFTER;
+        const auto more = static_cast<std::uint32_t>(std::min<std::size_t>(lines.size() - 1, 0xFFFFFFFFu));
+        text += FORMATTED(TEXT_ID::NOTICE_MORE, {DECIMAL_TEXT(more)});
     }
     return text;
 }

@@ -13,25 +13,16 @@ namespace {
 constexpr unsigned STYLE_INFORMATION = 64;  // MB_OK | MB_ICONINFORMATION
 constexpr unsigned STYLE_EXCLAMATION = 48;  // MB_OK | MB_ICONEXCLAMATION
 
-// Appended piece by piece: GCC 12 at -O3 takes a prepend to a temporary for
-// an overlapping copy (-Wrestrict), and warnings are errors here.
-std::u16string QUOTED(const char16_t* name) {
-    std::u16string quoted = u"「";
-    quoted += name;
-    quoted += u"」";
-    return quoted;
-}
-
-// 「A」と「B」: the names of the links whose action is `action` and whose result is `result`.
+// 「A」と「B」, or "A" and "B": the names of the links whose action is
+// `action` and whose result is `result`.
 std::u16string NAMES(const std::vector<LINK_OUTCOME>& links, LINK_ACTION (*action_of)(LINK_FOUND), LINK_ACTION action,
                      LINK_RESULT result) {
-    std::u16string names;
+    std::vector<std::u16string> names;
     for (const LINK_OUTCOME& link : links) {
         if (action_of(link.found) != action || link.result != result) continue;
-        if (!names.empty()) names += messages::SEND_TO_NAMES_AND;
-        names += QUOTED(link.name);
+        names.push_back(QUOTED_NAME(link.name));
     }
-    return names;
+    return LISTED(names);
 }
 
 bool ANY(const std::vector<LINK_OUTCOME>& links, LINK_RESULT result) {
@@ -40,14 +31,14 @@ bool ANY(const std::vector<LINK_OUTCOME>& links, LINK_RESULT result) {
 }
 
 // One line for each shortcut left alone; true when there was one.
-bool ADD_LEFT_ALONE(std::vector<std::u16string>& lines, const std::vector<LINK_OUTCOME>& links,
-                    const char16_t* other_text, const char16_t* unreadable_text) {
+bool ADD_LEFT_ALONE(std::vector<std::u16string>& lines, const std::vector<LINK_OUTCOME>& links, TEXT_ID other_text,
+                    TEXT_ID unreadable_text) {
     bool any = false;
     for (const LINK_OUTCOME& link : links) {
         if (link.found == LINK_FOUND::OTHER) {
-            lines.push_back(QUOTED(link.name) + other_text + link.target);
+            lines.push_back(FORMATTED(other_text, {QUOTED_NAME(link.name), link.target}));
         } else if (link.found == LINK_FOUND::UNREADABLE) {
-            lines.push_back(QUOTED(link.name) + unreadable_text);
+            lines.push_back(FORMATTED(unreadable_text, {QUOTED_NAME(link.name)}));
         } else {
             continue;
         }
@@ -121,13 +112,13 @@ bool IS_IN_FOLDER(std::u16string_view path, std::u16string_view folder, SAME_FIL
     return (after == u'\\' || after == u'/') && same_file_name(path.substr(0, folder.size()), folder);
 }
 
-const char16_t* REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
-                                 SAME_FILE_NAME_FN same_file_name) {
+std::optional<TEXT_ID> REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
+                                        SAME_FILE_NAME_FN same_file_name) {
     if (!IS_ROOT(temporary_folder) && IS_IN_FOLDER(exe_path, temporary_folder, same_file_name)) {
-        return messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
+        return TEXT_ID::RUN_FROM_TEMPORARY_FOLDER;
     }
-    if (exe_path.size() >= SEND_TO_PATH_LIMIT) return messages::SEND_TO_PATH_TOO_LONG;
-    return nullptr;
+    if (exe_path.size() >= SEND_TO_PATH_LIMIT) return TEXT_ID::PATH_TOO_LONG;
+    return std::nullopt;
 }
 
 std::u16string SEND_TO_SCRATCH_PATH(std::u16string_view folder, std::u16string_view name, std::uint32_t process,
@@ -198,50 +189,52 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
     bool backup_kept = false;
     if (failed) {
         // Everything this run did was undone, unless a line below says otherwise.
-        lines.push_back(std::u16string(texts.register_failed) + (not_undone ? u"" : messages::SEND_TO_NOTHING_CHANGED));
+        std::u16string first = TEXT_OF(texts.register_failed);
+        if (!not_undone) first += TEXT_OF(TEXT_ID::NOTHING_CHANGED);
+        lines.push_back(first);
         if (!failure.empty()) lines.emplace_back(failure);
         for (const LINK_OUTCOME& link : links) {
             if (link.result == LINK_RESULT::REFUSED) {
                 const bool update = REGISTER_ACTION(link.found) == LINK_ACTION::UPDATE;
-                lines.push_back(QUOTED(link.name) +
-                                (update ? messages::SEND_TO_NOT_UPDATED : messages::SEND_TO_NOT_MADE) + link.reason);
+                lines.push_back(
+                    FORMATTED(update ? TEXT_ID::NOT_UPDATED : TEXT_ID::NOT_MADE, {QUOTED_NAME(link.name), link.reason}));
             } else if (link.result == LINK_RESULT::NOT_UNDONE) {
-                lines.push_back(QUOTED(link.name) + messages::SEND_TO_NOT_UNDONE + link.reason);
-                if (!link.backup.empty()) lines.push_back(messages::SEND_TO_OLD_KEPT + link.backup);
+                lines.push_back(FORMATTED(TEXT_ID::NOT_UNDONE, {QUOTED_NAME(link.name), link.reason}));
+                if (!link.backup.empty()) lines.push_back(FORMATTED(TEXT_ID::OLD_KEPT, {link.backup}));
             }
         }
     } else {
-        if (!made.empty()) lines.push_back(texts.made_before + made + texts.made_after);
-        if (!updated.empty()) lines.push_back(texts.updated_before + updated + texts.updated_after);
-        if (!already.empty()) lines.push_back(texts.already_before + already + texts.already_after);
-        if (made.empty() && updated.empty() && already.empty()) lines.emplace_back(texts.nothing_registered);
+        if (!made.empty()) lines.push_back(FORMATTED(texts.made, {made}));
+        if (!updated.empty()) lines.push_back(FORMATTED(texts.updated, {updated}));
+        if (!already.empty()) lines.push_back(FORMATTED(texts.already, {already}));
+        if (made.empty() && updated.empty() && already.empty()) lines.emplace_back(TEXT_OF(texts.nothing_registered));
         // The old file of an updated shortcut that could not be deleted.
         for (const LINK_OUTCOME& link : links) {
             if (link.result != LINK_RESULT::DONE || link.backup.empty()) continue;
-            lines.push_back(QUOTED(link.name) + messages::SEND_TO_OLD_NOT_DELETED + link.backup);
+            lines.push_back(FORMATTED(TEXT_ID::OLD_NOT_DELETED, {QUOTED_NAME(link.name), link.backup}));
             backup_kept = true;
         }
     }
-    const bool left =
-        ADD_LEFT_ALONE(lines, links, messages::SEND_TO_OTHER_NOT_CHANGED, messages::SEND_TO_UNREADABLE_NOT_CHANGED);
+    const bool left = ADD_LEFT_ALONE(lines, links, TEXT_ID::OTHER_NOT_CHANGED, TEXT_ID::UNREADABLE_NOT_CHANGED);
     // Only a register that leaves a shortcut of ours in the menu sends the
     // user looking for it; one who registers again may be looking already.
     const bool in_menu = !failed && !(made.empty() && updated.empty() && already.empty());
-    if (in_menu && texts.key_before) {
+    if (in_menu && texts.key) {
         for (const LINK_OUTCOME& link : links) {
             const bool ours = link.found == LINK_FOUND::CURRENT || link.result == LINK_RESULT::DONE;
-            if (ours && link.hotkey != 0)
-                lines.push_back(texts.key_before + HOTKEY_TEXT(link.hotkey) + texts.key_after);
+            if (ours && link.hotkey != 0) lines.push_back(FORMATTED(*texts.key, {HOTKEY_TEXT(link.hotkey)}));
         }
     }
-    if (in_menu) lines.insert(lines.end(), texts.in_place.begin(), texts.in_place.end());
+    if (in_menu) {
+        for (const TEXT_ID line : texts.in_place) lines.emplace_back(TEXT_OF(line));
+    }
     // Explorer asks before it runs a program marked as from the Internet, at
     // each run from a shortcut, and blocks one from a restricted site; only
     // the user may decide to trust the file.
     const bool warned = in_menu && zone != WEB_ZONE::NONE;
     if (warned) {
-        lines.emplace_back(zone == WEB_ZONE::RESTRICTED ? texts.from_a_restricted_site : texts.from_the_web);
-        lines.emplace_back(messages::SEND_TO_UNBLOCK);
+        lines.emplace_back(TEXT_OF(zone == WEB_ZONE::RESTRICTED ? texts.from_a_restricted_site : texts.from_the_web));
+        lines.emplace_back(TEXT_OF(TEXT_ID::UNBLOCK));
     }
     return JOINED(lines, !failed && !left && !backup_kept && !warned);
 }
@@ -250,35 +243,31 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
                              const LEFTOVERS& leftovers, const LINK_TEXTS& texts) {
     std::vector<std::u16string> lines;
     if (!failure.empty()) {
-        lines.emplace_back(texts.remove_failed);
+        lines.emplace_back(TEXT_OF(texts.remove_failed));
         lines.emplace_back(failure);
     }
     const std::u16string removed = NAMES(links, REMOVE_ACTION, LINK_ACTION::REMOVE, LINK_RESULT::DONE);
     std::vector<std::u16string> rest;
     for (const LINK_OUTCOME& link : links) {
         if (link.result == LINK_RESULT::REFUSED)
-            rest.push_back(QUOTED(link.name) + messages::SEND_TO_NOT_REMOVED + link.reason);
+            rest.push_back(FORMATTED(TEXT_ID::NOT_REMOVED, {QUOTED_NAME(link.name), link.reason}));
     }
     const bool refused = !rest.empty();
-    const bool left =
-        ADD_LEFT_ALONE(rest, links, messages::SEND_TO_OTHER_NOT_REMOVED, messages::SEND_TO_UNREADABLE_NOT_REMOVED);
+    const bool left = ADD_LEFT_ALONE(rest, links, TEXT_ID::OTHER_NOT_REMOVED, TEXT_ID::UNREADABLE_NOT_REMOVED);
     if (!removed.empty()) {
-        lines.push_back(texts.removed_before + removed + texts.removed_after);
+        lines.push_back(FORMATTED(texts.removed, {removed}));
     } else if (failure.empty()) {
-        lines.emplace_back(rest.empty() ? texts.nothing_to_remove : texts.nothing_removed);
+        lines.emplace_back(TEXT_OF(rest.empty() ? texts.nothing_to_remove : texts.nothing_removed));
     }
     lines.insert(lines.end(), rest.begin(), rest.end());
-    if (leftovers.deleted) lines.emplace_back(messages::SEND_TO_LEFTOVERS_REMOVED);
-    for (const std::u16string& kept : leftovers.kept) lines.push_back(messages::SEND_TO_LEFTOVER_NOT_REMOVED + kept);
+    if (leftovers.deleted) lines.emplace_back(TEXT_OF(TEXT_ID::LEFTOVERS_REMOVED));
+    for (const std::u16string& kept : leftovers.kept) lines.push_back(FORMATTED(TEXT_ID::LEFTOVER_NOT_REMOVED, {kept}));
     return JOINED(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
 }
 
 SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account, const LINK_TEXTS& texts) {
     if (account.empty()) return report;
-    std::u16string line = u"\r\n";
-    line += messages::SEND_TO_ELEVATED_BEFORE;
-    line += account;
-    line += texts.elevated_after;
+    const std::u16string line = u"\r\n" + FORMATTED(texts.elevated, {account});
     const std::size_t first_line_end = report.text.find(u"\r\n");
     report.text.insert(first_line_end == std::u16string::npos ? report.text.size() : first_line_end, line);
     return report;
@@ -289,13 +278,13 @@ std::u16string HOTKEY_TEXT(std::uint16_t hotkey) {
     // of the shortcut's 「ショートカット キー」 field, where the user changes it.
     constexpr struct {
         unsigned flag;
-        const char16_t* name;
-    } MODIFIERS[] = {{0x02, u"Ctrl + "}, {0x01, u"Shift + "}, {0x04, u"Alt + "}};
+        TEXT_ID name;
+    } MODIFIERS[] = {{0x02, TEXT_ID::KEY_CTRL}, {0x01, TEXT_ID::KEY_SHIFT}, {0x04, TEXT_ID::KEY_ALT}};
     const unsigned key = hotkey & 0xFFu;
     if (key == 0) return {};
     std::u16string text;
     for (const auto& modifier : MODIFIERS) {
-        if ((hotkey >> 8) & modifier.flag) text += modifier.name;
+        if ((hotkey >> 8) & modifier.flag) text += TEXT_OF(modifier.name);
     }
     // VK_F1 to VK_F24, named apart from Windows' macros.
     constexpr unsigned F1_KEY = 0x70, F24_KEY = 0x87;

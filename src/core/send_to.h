@@ -13,77 +13,68 @@
 #include <string_view>
 #include <vector>
 
-#include "messages.h"
+#include "texts.h"
 #include "path_forms.h"
 #include "web_mark.h"
 
 namespace kestrune {
 
 struct SEND_TO_LINK {
-    const char16_t* name;         // the shortcut's file name without ".lnk", as Explorer's menu shows it
-    const char16_t* arguments;    // the switches; Explorer appends the file's name
-    const char16_t* description;  // the shortcut's comment, its tooltip
+    // The shortcut's file name without ".lnk", as Explorer's menu shows it,
+    // in the language the user chose; one made in the other language is
+    // found under that language's name too.
+    TEXT_ID name;
+    const char16_t* arguments;  // the switches; Explorer appends the file's name
+    TEXT_ID description;        // the shortcut's comment, its tooltip
     // The key that starts it, as IShellLinkW::SetHotkey takes it: the
     // virtual-key code in the low byte, HOTKEYF_ flags in the high one; 0 for none.
     std::uint16_t hotkey = 0;
 };
 inline constexpr SEND_TO_LINK SEND_TO_LINKS[] = {
     // N: a run from here shows the notice of what it copied.
-    {messages::SEND_TO_FULL_PATH_NAME, u"/fen", messages::SEND_TO_FULL_PATH_DESCRIPTION},
-    {messages::SEND_TO_FOLDER_NAME, u"/pen", messages::SEND_TO_FOLDER_DESCRIPTION},
+    {TEXT_ID::SEND_TO_FULL_PATH_NAME, u"/fen", TEXT_ID::SEND_TO_FULL_PATH_DESCRIPTION},
+    {TEXT_ID::SEND_TO_FOLDER_NAME, u"/pen", TEXT_ID::SEND_TO_FOLDER_DESCRIPTION},
 };
 
-// What the messages about one set of shortcuts say where they stand. The
-// name of each shortcut concerned goes between a text ending in _before and
-// its _after, in 「」.
+// What the messages about one set of shortcuts say where they stand: %1
+// the shortcuts concerned, listed (LISTED of QUOTED_NAMEs), or for
+// `elevated` the account's name.
 struct LINK_TEXTS {
-    const char16_t* made_before;
-    const char16_t* made_after;
-    const char16_t* updated_before;
-    const char16_t* updated_after;
-    const char16_t* already_before;  // ours already, nothing written
-    const char16_t* already_after;
-    const char16_t* nothing_registered;
-    const char16_t* register_failed;  // the first line of a register that failed
-    const char16_t* removed_before;
-    const char16_t* removed_after;
-    const char16_t* nothing_to_remove;
-    const char16_t* nothing_removed;
-    const char16_t* remove_failed;
-    const char16_t* elevated_after;  // after the account's name, run elevated
+    TEXT_ID made;
+    TEXT_ID updated;
+    TEXT_ID already;  // ours already, nothing written
+    TEXT_ID nothing_registered;
+    TEXT_ID register_failed;  // the first line of a register that failed
+    TEXT_ID removed;
+    TEXT_ID nothing_to_remove;
+    TEXT_ID nothing_removed;
+    TEXT_ID remove_failed;
+    TEXT_ID elevated;  // run elevated: the account whose folder it is
     // The first of the two lines for an executable that carries the mark of
     // the web: how Windows asks before it runs the program this way (from
     // the Internet), or blocks it (from a restricted site).
-    const char16_t* from_the_web;
-    const char16_t* from_a_restricted_site;
-    // A line for each shortcut with a key, when it is in place: the key's
-    // name between the two.
-    const char16_t* key_before;
-    const char16_t* key_after;
+    TEXT_ID from_the_web;
+    TEXT_ID from_a_restricted_site;
+    // A line for each shortcut with a key, when it is in place: %1 the key's name.
+    std::optional<TEXT_ID> key;
     // The last lines of a register that leaves the shortcuts in place.
-    std::span<const char16_t* const> in_place;
+    std::span<const TEXT_ID> in_place;
 };
-inline constexpr const char16_t* SEND_TO_IN_PLACE[] = {messages::SEND_TO_HOW_TO_USE,
-                                                       messages::SEND_TO_WINDOWS_11};
+inline constexpr TEXT_ID SEND_TO_IN_PLACE[] = {TEXT_ID::SEND_TO_HOW_TO_USE, TEXT_ID::SEND_TO_WINDOWS_11};
 inline constexpr LINK_TEXTS SEND_TO_TEXTS{
-    messages::SEND_TO_MADE_BEFORE,
-    messages::SEND_TO_MADE_AFTER,
-    messages::SEND_TO_UPDATED_BEFORE,
-    messages::SEND_TO_UPDATED_AFTER,
-    messages::SEND_TO_ALREADY_BEFORE,
-    messages::SEND_TO_ALREADY_AFTER,
-    messages::SEND_TO_NOTHING_REGISTERED,
-    messages::SEND_TO_REGISTER_FAILED,
-    messages::SEND_TO_REMOVED_BEFORE,
-    messages::SEND_TO_REMOVED_AFTER,
-    messages::SEND_TO_NOTHING_TO_REMOVE,
-    messages::SEND_TO_NOTHING_REMOVED,
-    messages::SEND_TO_REMOVE_FAILED,
-    messages::SEND_TO_ELEVATED_AFTER,
-    messages::SEND_TO_FROM_THE_WEB,
-    messages::SEND_TO_FROM_A_RESTRICTED_SITE,
-    nullptr,
-    nullptr,
+    TEXT_ID::SEND_TO_MADE,
+    TEXT_ID::SEND_TO_UPDATED,
+    TEXT_ID::SEND_TO_ALREADY,
+    TEXT_ID::SEND_TO_NOTHING_REGISTERED,
+    TEXT_ID::SEND_TO_REGISTER_FAILED,
+    TEXT_ID::SEND_TO_REMOVED,
+    TEXT_ID::SEND_TO_NOTHING_TO_REMOVE,
+    TEXT_ID::SEND_TO_NOTHING_REMOVED,
+    TEXT_ID::SEND_TO_REMOVE_FAILED,
+    TEXT_ID::SEND_TO_ELEVATED,
+    TEXT_ID::SEND_TO_FROM_THE_WEB,
+    TEXT_ID::SEND_TO_FROM_A_RESTRICTED_SITE,
+    std::nullopt,
     SEND_TO_IN_PLACE,
 };
 
@@ -120,15 +111,15 @@ bool IS_IN_FOLDER(std::u16string_view path, std::u16string_view folder, SAME_FIL
 // null among them), and a working folder that long breaks the launch.
 inline constexpr std::size_t SEND_TO_PATH_LIMIT = 260;
 
-// Why register must not begin for the executable at `exe_path`, nullptr when
+// Why register must not begin for the executable at `exe_path`, none when
 // it may. Both paths in their long forms without "\\?\"; `temporary_folder`
 // is the user's (empty when unknown). An executable in it is a copy that
 // Windows deletes later, such as the one Explorer runs from inside a ZIP
 // file: shortcuts to it would soon point nowhere. A temporary folder that is
 // a whole drive ("R:\", a RAM disk) or share says nothing of that: every
 // program on it would be refused.
-const char16_t* REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
-                                 SAME_FILE_NAME_FN same_file_name);
+std::optional<TEXT_ID> REGISTER_REFUSAL(std::u16string_view exe_path, std::u16string_view temporary_folder,
+                                        SAME_FILE_NAME_FN same_file_name);
 
 // The scratch files register keeps beside the shortcut `name` in `folder`:
 // the new shortcut, written under a temporary name before it is moved into
@@ -188,7 +179,7 @@ enum class LINK_RESULT {
     NOT_UNDONE,  // carried out, then a later step failed and it could not be undone, for `reason`
 };
 struct LINK_OUTCOME {
-    const char16_t* name = nullptr;
+    const char16_t* name = nullptr;  // the name it stands under, in either language
     LINK_FOUND found = LINK_FOUND::ABSENT;
     std::u16string target;  // the existing shortcut's target, named when it is left alone
     LINK_RESULT result = LINK_RESULT::UNTOUCHED;

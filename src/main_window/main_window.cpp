@@ -8,7 +8,7 @@
 #include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/number_text.h"
 #include "core/path_parts.h"
 #include "main_window/drop_files.h"
@@ -46,24 +46,28 @@ SIZE DESIGN_OUTER_SIZE(int dpi) {
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
+// The menu bar's commands and their captions; the About item names the
+// product once the start has read it (LOAD_COMMON_TAIL).
+constexpr struct {
+    int id;
+    TEXT_ID caption;
+} MENU_BAR_ITEMS[] = {
+    {ids::FIL, TEXT_ID::MENU_FIL},           {ids::CP, TEXT_ID::MENU_CP},
+    {ids::HLP, TEXT_ID::MENU_HLP},           {ids::HLP_ABOUT, TEXT_ID::MENU_HLP_ABOUT_DESIGN},
+    {ids::AP_END, TEXT_ID::MENU_AP_END},
+};
+
 HMENU CREATE_MENU_BAR() {
     HMENU menu = CreateMenu();
     if (!menu) return nullptr;
-    const struct {
-        int id;
-        const char16_t* caption;
-    } items[] = {
-        {ids::FIL, messages::MENU_FIL},
-        {ids::CP, messages::MENU_CP},
-        {ids::HLP, messages::MENU_HLP},
-        {ids::HLP_ABOUT, messages::MENU_HLP_ABOUT_DESIGN},
-        {ids::AP_END, messages::MENU_AP_END},
-    };
-    for (const auto& item : items) {
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.id), WIDE(item.caption).c_str());
+    for (const auto& item : MENU_BAR_ITEMS) {
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.id), WIDE(TEXT_OF(item.caption)).c_str());
     }
     return menu;
 }
+
+// The About item's caption, with the product's name.
+std::u16string ABOUT_ITEM_CAPTION() { return FORMATTED(TEXT_ID::MENU_HLP_ABOUT, {APP().product_name}); }
 
 }  // namespace
 
@@ -161,9 +165,9 @@ bool MainWindow::CREATE_CONTROLS() {
     // The label just before the text box, so that screen readers take its
     // caption for the text box's name; then the tab order: the text box, the
     // check box.
-    label_ = child(0, L"STATIC", messages::LABEL_FILE_NAME, SS_LEFT | SS_NOPREFIX, ids::LABEL1_0);
+    label_ = child(0, L"STATIC", TEXT_OF(TEXT_ID::LABEL_FILE_NAME), SS_LEFT | SS_NOPREFIX, ids::LABEL1_0);
     text_ = label_ ? child(WS_EX_CLIENTEDGE, L"EDIT", u"", WS_TABSTOP | ES_AUTOHSCROLL, ids::TEXT1) : nullptr;
-    check_ = text_ ? child(0, L"BUTTON", messages::CHECK1_CAPTION, WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1) : nullptr;
+    check_ = text_ ? child(0, L"BUTTON", TEXT_OF(TEXT_ID::CHECK1_CAPTION), WS_TABSTOP | BS_AUTOCHECKBOX, ids::CHECK1) : nullptr;
     if (!check_) {
         creation_error_ = GetLastError();
         return false;
@@ -191,9 +195,9 @@ void MainWindow::APPLY_FONT_AND_LAYOUT() {
     MF_FONT_MEASURES font;
     font.line_height = LINE_HEIGHT(font_);
     font.text_frame = 2 * SYSTEM_METRIC(SM_CYEDGE, dpi_);
-    font.label_width = static_cast<int>(std::max(MEASURE_TEXT(font_, messages::LABEL_FILE_NAME).cx,
-                                                 MEASURE_TEXT(font_, messages::LABEL_PATH_NAME).cx));
-    font.check_width = CHECK_BOX_WIDTH(check_, font_, messages::CHECK1_CAPTION, dpi_);
+    font.label_width = static_cast<int>(std::max(MEASURE_TEXT(font_, TEXT_OF(TEXT_ID::LABEL_FILE_NAME)).cx,
+                                                 MEASURE_TEXT(font_, TEXT_OF(TEXT_ID::LABEL_PATH_NAME)).cx));
+    font.check_width = CHECK_BOX_WIDTH(check_, font_, TEXT_OF(TEXT_ID::CHECK1_CAPTION), dpi_);
     layout_ = MF_ARRANGE(dpi_, font);
 
     for (const auto& [control, r] : {std::pair{label_, layout_.Label1_0}, std::pair{check_, layout_.Check1}}) {
@@ -347,11 +351,14 @@ void MainWindow::SET_TEXT1(const std::u16string& text) {
     }
 }
 
-void MainWindow::SET_LABEL(const char16_t* caption) { SetWindowTextW(label_, WIDE(caption).c_str()); }
+void MainWindow::SET_LABEL(TEXT_ID caption) {
+    label_caption_ = caption;
+    SetWindowTextW(label_, WIDE(TEXT_OF(caption)).c_str());
+}
 
 void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
     if (run.conflict) {
-        MSG_BOX(OWNER(), messages::SWITCH_CONFLICT, MB_OK | MB_ICONEXCLAMATION);
+        MSG_BOX(OWNER(), TEXT_OF(TEXT_ID::SWITCH_CONFLICT), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     Button_SetCheck(check_, run.check_value ? BST_CHECKED : BST_UNCHECKED);
@@ -378,7 +385,7 @@ void MainWindow::LOAD_NORMAL() {
     // Only the parts are needed; the text box keeps the text as stored.
     std::u16string split = CommonDialog1.FileName;
     PATH_SPLIT(split);
-    CommonDialog1.DialogTitle = messages::DIALOG_TITLE;
+    CommonDialog1.DialogTitle = TEXT_OF(TEXT_ID::DIALOG_TITLE);
     CommonDialog1.Flags = design::DIALOG_FLAGS;
     CommonDialog1.InitDir = FOLDER_PATH();
 }
@@ -386,7 +393,7 @@ void MainWindow::LOAD_NORMAL() {
 void MainWindow::LOAD_COMMON_TAIL() {
     const std::u16string product = APP().product_name;
     ModifyMenuW(menu_, static_cast<UINT>(ids::HLP_ABOUT), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(ids::HLP_ABOUT),
-                WIDE(product + messages::MENU_HLP_ABOUT_SUFFIX).c_str());
+                WIDE(ABOUT_ITEM_CAPTION()).c_str());
     DrawMenuBar(window_);
     SetWindowTextW(window_, WIDE(product).c_str());
 
@@ -470,6 +477,25 @@ void MainWindow::HLP_ABOUT() {
 }
 
 void MainWindow::AP_END() { CLOSE(); }
+
+void MainWindow::APPLY_LANGUAGE() {
+    SET_LABEL(label_caption_);
+    SetWindowTextW(check_, WIDE(TEXT_OF(TEXT_ID::CHECK1_CAPTION)).c_str());
+    for (const auto& item : MENU_BAR_ITEMS) {
+        const std::u16string caption = item.id == ids::HLP_ABOUT ? ABOUT_ITEM_CAPTION() : TEXT_OF(item.caption);
+        ModifyMenuW(menu_, static_cast<UINT>(item.id), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(item.id),
+                    WIDE(caption).c_str());
+    }
+    DrawMenuBar(window_);
+    SYSTEM_MENU_IN_LANGUAGE(*this);
+    // Only a normal start gives the dialog its title; a command-line run
+    // leaves it unset, and so does the change of language.
+    if (!CommonDialog1.DialogTitle.empty()) CommonDialog1.DialogTitle = TEXT_OF(TEXT_ID::DIALOG_TITLE);
+    // New captions, new widths; a menu bar that wraps or unwraps, a new height.
+    APPLY_FONT_AND_LAYOUT();
+    if (!IsIconic(window_)) ON_SIZE(SIZE_RESTORED);
+    InvalidateRect(window_, nullptr, TRUE);
+}
 
 void MainWindow::CLOSE() {
     if (!window_) return;

@@ -55,6 +55,11 @@ public:
     // Closes the window the way the close box does: the settings are stored.
     void CLOSE();
 
+    // Gives the window's captions, label, check box, menu bar and the
+    // dialog's title in the language now chosen, and lays the controls out
+    // again for their new widths.
+    void APPLY_LANGUAGE();
+
     HWND WINDOW() const { return window_; }
     HWND OWNER() const;  // for message boxes: the window once it is shown
     SettingsStore& SETTINGS() const { return settings_; }
@@ -106,12 +111,13 @@ private:
     void PLACE_AT(WINDOW_POSITION stored, const MONITOR_AREAS& monitors);
     std::u16string TEXT1_TEXT() const;
     void SET_TEXT1(const std::u16string& text);
-    void SET_LABEL(const char16_t* caption);
+    void SET_LABEL(TEXT_ID caption);
     bool COPY(const std::vector<std::u16string>& lines);  // CP's copy, of any lines
 
     SettingsStore& settings_;
     HWND window_ = nullptr;
     HWND label_ = nullptr;
+    TEXT_ID label_caption_ = TEXT_ID::LABEL_FILE_NAME;  // what the label says, in whichever language
     HWND check_ = nullptr;
     HWND text_ = nullptr;
     HMENU menu_ = nullptr;

@@ -22,6 +22,7 @@ inline constexpr int NETWORK_FORM = 0x1020;
 inline constexpr int MAIL_FORM = 0x1030;
 inline constexpr int KEYBOARD_ROUTE = 0x1040;
 inline constexpr int NOTICE = 0x1050;
+inline constexpr int ENGLISH = 0x1060;
 
 inline constexpr wchar_t MAIN_WINDOW_CLASS[] = L"Kestrune";
 

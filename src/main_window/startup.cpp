@@ -2,7 +2,7 @@
 
 #include "core/explorer_selection.h"
 #include "core/help_text.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "main_window/main_window.h"
 #include "main_window/stored_settings.h"
 #include "notice/notice_window.h"
@@ -41,7 +41,7 @@ int RUN_UNTIL_CLOSED(HWND window, bool reading_left_running, TerminateProcessFn 
 }
 
 std::u16string CREATION_FAILURE_TEXT(DWORD error) {
-    std::u16string text = messages::WINDOW_NOT_CREATED;
+    std::u16string text = TEXT_OF(TEXT_ID::WINDOW_NOT_CREATED);
     if (error != ERROR_SUCCESS) text += u"\r\n" + SYSTEM_ERROR_TEXT(error);
     return text;
 }
@@ -64,12 +64,14 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
     // The window the user was working in when the key was pressed: read
     // before this program makes any window of its own.
     const HWND foreground = from_selection ? GetForegroundWindow() : nullptr;
+    RegistrySettings settings(APP().product_name, APP().product_name);
+    // Every text from here on is in the language the user chose.
+    SET_LANGUAGE(STORED_LANGUAGE(settings));
     if (reading.asks == TAIL_ASKS::HELP) {
         // Asked for from a prompt: the help, and nothing copied or stored.
         MSG_BOX(nullptr, HELP_TEXT(APP().exe_name), MB_OK | MB_ICONINFORMATION);
         return 0;
     }
-    RegistrySettings settings(APP().product_name, APP().product_name);
     COMMAND_LINE_RUN run;
     run.forms = STORED_FORMS(settings);
     bool reading_left_running = false;

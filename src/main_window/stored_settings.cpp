@@ -1,6 +1,6 @@
 #include "main_window/stored_settings.h"
 
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/number_text.h"
 #include "platform/message_box.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 bool SAVED(HWND owner, DWORD error) {
     if (!error) return true;
-    MSG_BOX(owner, std::u16string(messages::SETTINGS_NOT_SAVED) + u"\r\n" + SYSTEM_ERROR_TEXT(error),
+    MSG_BOX(owner, std::u16string(TEXT_OF(TEXT_ID::SETTINGS_NOT_SAVED)) + u"\r\n" + SYSTEM_ERROR_TEXT(error),
             MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
@@ -39,6 +39,10 @@ PATH_FORMS STORED_FORMS(SettingsStore& settings) {
     forms.network = settings.GET_SETTING(NETWORK_FORM_KEY, u"0") == u"1";
     forms.mail = settings.GET_SETTING(MAIL_FORM_KEY, u"0") == u"1";
     return forms;
+}
+
+LANGUAGE STORED_LANGUAGE(SettingsStore& settings) {
+    return settings.GET_SETTING(ENGLISH_KEY, u"0") == u"1" ? LANGUAGE::ENGLISH : LANGUAGE::JAPANESE;
 }
 
 bool STORED_NOTICE(SettingsStore& settings) { return settings.GET_SETTING(NOTICE_KEY, u"1") != u"0"; }

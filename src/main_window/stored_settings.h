@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/main_form.h"
+#include "core/texts.h"
 #include "platform/settings_store.h"
 
 namespace kestrune {
@@ -35,6 +36,12 @@ PATH_FORMS STORED_FORMS(SettingsStore& settings);
 // store from before the notice existed shows it.
 inline constexpr char16_t NOTICE_KEY[] = u"NOTICE";
 bool STORED_NOTICE(SettingsStore& settings);
+
+// The language of the interface: English where the user chose it ("1"),
+// Japanese for anything else or nothing at all, so a store from before
+// the choice existed shows the program as it always was.
+inline constexpr char16_t ENGLISH_KEY[] = u"ENGLISH";
+LANGUAGE STORED_LANGUAGE(SettingsStore& settings);
 
 // Stores one choice of the system menu's (a form, the notice) as "1" or
 // "0". A failure is shown once, with the system's reason; false when one

@@ -1,7 +1,7 @@
 #include "platform/clipboard.h"
 
 #include "core/html_link.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/text.h"
 #include "platform/message_box.h"
 
@@ -166,8 +166,8 @@ CLIPBOARD_RESULT PUT_CLIPBOARD_LINES(HWND owner, const std::vector<std::u16strin
 }
 
 std::u16string CLIPBOARD_FAILURE_TEXT(const CLIPBOARD_RESULT& result) {
-    if (result.outcome == CLIPBOARD_RESULT::OUTCOME::BUSY) return messages::CLIPBOARD_BUSY;
-    std::u16string text = messages::CLIPBOARD_NOT_SET;
+    if (result.outcome == CLIPBOARD_RESULT::OUTCOME::BUSY) return TEXT_OF(TEXT_ID::CLIPBOARD_BUSY);
+    std::u16string text = TEXT_OF(TEXT_ID::CLIPBOARD_NOT_SET);
     if (result.error != ERROR_SUCCESS) text += u"\r\n" + SYSTEM_ERROR_TEXT(result.error);
     return text;
 }

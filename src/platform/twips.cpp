@@ -52,19 +52,40 @@ RECT OUTER_FOR_CLIENT(RECT client, DWORD style, DWORD ex_style, bool menu, int d
     return outer;
 }
 
-HFONT CREATE_UI_FONT(int dpi) {
+namespace {
+
+// The message font's description at `dpi`, as the system gives it.
+bool MESSAGE_FONT(int dpi, LOGFONTW& font) {
     static const auto for_dpi =
         SYSTEM_FUNCTION<SystemParametersInfoForDpiFn>(L"user32.dll", "SystemParametersInfoForDpi");
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (for_dpi && for_dpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi))) {
-        return CreateFontIndirectW(&metrics.lfMessageFont);
+        font = metrics.lfMessageFont;
+        return true;
     }
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, DEVICE_DPI());
-        return CreateFontIndirectW(&metrics.lfMessageFont);
+        font = metrics.lfMessageFont;
+        font.lfHeight = MulDiv(font.lfHeight, dpi, DEVICE_DPI());
+        return true;
     }
-    return nullptr;
+    return false;
+}
+
+}  // namespace
+
+HFONT CREATE_UI_FONT(int dpi) {
+    LOGFONTW font{};
+    return MESSAGE_FONT(dpi, font) ? CreateFontIndirectW(&font) : nullptr;
+}
+
+HFONT CREATE_UI_FONT(int dpi, double points, bool underline) {
+    LOGFONTW font{};
+    if (!MESSAGE_FONT(dpi, font)) return nullptr;
+    font.lfHeight = -static_cast<LONG>(points * dpi / 72.0 + 0.5);
+    font.lfWidth = 0;
+    font.lfUnderline = underline ? TRUE : FALSE;
+    return CreateFontIndirectW(&font);
 }
 
 int SYSTEM_DPI() { return WINDOW_DPI(nullptr); }

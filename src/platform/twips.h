@@ -22,8 +22,9 @@ int ANSWERED_WINDOW_DPI(HWND window, GetDpiForWindowFn for_window = nullptr);
 RECT OUTER_FOR_CLIENT(RECT client, DWORD style, DWORD ex_style, bool menu, int dpi);
 
 // The system's user-interface font (the message font) at `dpi`; the caller
-// deletes it.
+// deletes it. With `points`, its face at that size, underlined or not.
 HFONT CREATE_UI_FONT(int dpi);
+HFONT CREATE_UI_FONT(int dpi, double points, bool underline);
 
 // The DPI that does not depend on the monitor: the system's. Window
 // positions are stored in twips at this DPI, so that a window closed on a

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/text.h"
 #include "core/web_mark.h"
 #include "platform/app_identity.h"
@@ -96,6 +96,8 @@ bool DELETE_SCRATCH(const std::wstring& path) {
     return false;
 }
 
+constexpr LANGUAGE LANGUAGES[] = {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH};
+
 bool NAME_TAKEN(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
 
 // One shortcut as a command works on it.
@@ -106,39 +108,82 @@ struct LINK_WORK {
     std::wstring backup;      // the updated shortcut's own file, moved aside
     bool was_hidden = false;  // the updated shortcut was hidden before this run hid it
     bool placed = false;      // the new shortcut is at `path`
+    // The shortcut under its name in the language not chosen now, as a run
+    // in that language made it: never written, only removed or left alone.
+    bool other_language = false;
+    // Ours, under the other language's name only: the new one is made at
+    // `path`, and that one (`retired`) goes once all are in place.
+    bool renamed = false;
+    std::wstring retired;
     LINK_OUTCOME outcome;
 };
 
+// What stands under `name` for `link` in `folder`, read as a shortcut.
+LINK_WORK LOOK_AT(const ShellLinks& links, const SEND_TO_LINK& link, const char16_t* name,
+                  std::u16string_view exe_path, std::u16string_view folder) {
+    LINK_WORK work;
+    work.link = &link;
+    work.path = WIDE(SEND_TO_LINK_PATH(folder, name));
+    work.outcome.name = name;
+    work.outcome.hotkey = link.hotkey;
+    LINK_SEEN seen;
+    seen.exists = EXISTS(work.path);
+    SHELL_LINK_FIELDS read;
+    if (seen.exists && SUCCEEDED(links.READ(work.path, read))) {
+        seen.target = U16(read.target);
+        seen.arguments = U16(read.arguments);
+        const DWORD attributes = GetFileAttributesW(work.path.c_str());
+        seen.hidden = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+    }
+    work.outcome.found = CLASSIFY_LINK(seen, exe_path, link.arguments, SAME_FILE_NAME);
+    if (seen.target) work.outcome.target = *seen.target;
+    // One already in place keeps the key the user may have given it.
+    if (work.outcome.found == LINK_FOUND::CURRENT) work.outcome.hotkey = read.hotkey;
+    return work;
+}
+
+bool IS_OURS(LINK_FOUND found) { return found == LINK_FOUND::OURS || found == LINK_FOUND::CURRENT; }
+
+// Each of `set`'s shortcuts under its name in the language chosen, and,
+// where something stands under its name in the other language, that too.
+// For a register (`registering`), a shortcut of ours under the other name
+// is one to update: the new one takes the chosen name and the old one goes,
+// so that the menu never shows two of ours side by side.
 std::vector<LINK_WORK> FIND_LINKS(const ShellLinks& links, const SHORTCUT_SET& set, std::u16string_view exe_path,
-                                  std::u16string_view folder) {
+                                  std::u16string_view folder, bool registering = false) {
+    const LANGUAGE chosen = CURRENT_LANGUAGE();
+    const LANGUAGE other = chosen == LANGUAGE::ENGLISH ? LANGUAGE::JAPANESE : LANGUAGE::ENGLISH;
     std::vector<LINK_WORK> found;
+    std::vector<LINK_WORK> elsewhere;
     for (const SEND_TO_LINK& link : set.links) {
-        LINK_WORK work;
-        work.link = &link;
-        work.path = WIDE(SEND_TO_LINK_PATH(folder, link.name));
-        work.outcome.name = link.name;
-        work.outcome.hotkey = link.hotkey;
-        LINK_SEEN seen;
-        seen.exists = EXISTS(work.path);
-        SHELL_LINK_FIELDS read;
-        if (seen.exists && SUCCEEDED(links.READ(work.path, read))) {
-            seen.target = U16(read.target);
-            seen.arguments = U16(read.arguments);
-            const DWORD attributes = GetFileAttributesW(work.path.c_str());
-            seen.hidden = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+        LINK_WORK work = LOOK_AT(links, link, TEXT_OF(link.name, chosen), exe_path, folder);
+        const char16_t* other_name = TEXT_OF(link.name, other);
+        if (!SAME_FILE_NAME(other_name, work.outcome.name)) {
+            LINK_WORK there = LOOK_AT(links, link, other_name, exe_path, folder);
+            there.other_language = true;
+            const bool replaceable = work.outcome.found == LINK_FOUND::ABSENT || IS_OURS(work.outcome.found);
+            if (registering && IS_OURS(there.outcome.found) && replaceable) {
+                work.renamed = work.outcome.found == LINK_FOUND::ABSENT;
+                work.outcome.found = LINK_FOUND::OURS;
+                work.retired = there.path;
+            }
+            if (there.outcome.found != LINK_FOUND::ABSENT) elsewhere.push_back(std::move(there));
         }
-        work.outcome.found = CLASSIFY_LINK(seen, exe_path, link.arguments, SAME_FILE_NAME);
-        if (seen.target) work.outcome.target = *seen.target;
-        // One already in place keeps the key the user may have given it.
-        if (work.outcome.found == LINK_FOUND::CURRENT) work.outcome.hotkey = read.hotkey;
         found.push_back(std::move(work));
     }
+    for (LINK_WORK& there : elsewhere) found.push_back(std::move(there));
     return found;
 }
 
-std::vector<LINK_OUTCOME> OUTCOMES(const std::vector<LINK_WORK>& work) {
+// What the message tells of `work`. A register does not name a shortcut
+// of ours under the other language's name, whose name now has the new one
+// (an update); another program's there it names, as it leaves it alone.
+std::vector<LINK_OUTCOME> OUTCOMES(const std::vector<LINK_WORK>& work, bool registered) {
     std::vector<LINK_OUTCOME> outcomes;
-    for (const LINK_WORK& w : work) outcomes.push_back(w.outcome);
+    for (const LINK_WORK& w : work) {
+        if (registered && w.other_language && IS_OURS(w.outcome.found)) continue;
+        outcomes.push_back(w.outcome);
+    }
     return outcomes;
 }
 
@@ -156,7 +201,7 @@ bool REFUSED(LINK_WORK& work, std::u16string reason) {
 bool RESERVE_TEMPORARY(LINK_WORK& work, std::u16string_view folder) {
     DWORD error = ERROR_SUCCESS;
     for (unsigned attempt = 1; attempt <= SEND_TO_SCRATCH_ATTEMPTS; ++attempt) {
-        const std::wstring path = WIDE(SEND_TO_TEMPORARY_PATH(folder, work.link->name, attempt));
+        const std::wstring path = WIDE(SEND_TO_TEMPORARY_PATH(folder, work.outcome.name, attempt));
         HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
@@ -182,9 +227,9 @@ bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, st
     fields.icon_file = fields.target;
     for (LINK_WORK& w : work) {
         const LINK_ACTION action = REGISTER_ACTION(w.outcome.found);
-        if (action != LINK_ACTION::MAKE && action != LINK_ACTION::UPDATE) continue;
+        if (w.other_language || (action != LINK_ACTION::MAKE && action != LINK_ACTION::UPDATE)) continue;
         fields.arguments = WIDE(w.link->arguments);
-        fields.description = WIDE(w.link->description);
+        fields.description = WIDE(TEXT_OF(w.link->description));
         fields.hotkey = w.link->hotkey;
         if (!RESERVE_TEMPORARY(w, folder)) return false;
         // The new file may be held by a scanner the moment it appears.
@@ -213,13 +258,13 @@ bool WRITE_TEMPORARIES(const ShellLinks& links, std::vector<LINK_WORK>& work, st
 // and gives the new shortcut the old file's attributes, a hidden or
 // read-only one's among them.
 bool PLACE(LINK_WORK& work, std::u16string_view folder, MoveFileFn move_file) {
-    if (REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE) {
+    if (REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE && !work.renamed) {
         // Never over a file of that name: only an earlier run can have left
         // it, and it may be the only copy of someone's shortcut. The next
         // name is tried instead.
         std::wstring backup;
         for (unsigned attempt = 1; backup.empty(); ++attempt) {
-            const std::wstring name = WIDE(SEND_TO_BACKUP_PATH(folder, work.link->name, attempt));
+            const std::wstring name = WIDE(SEND_TO_BACKUP_PATH(folder, work.outcome.name, attempt));
             if (MOVE_WAITING(move_file, work.path, name, 0)) {
                 backup = name;
             } else if (const DWORD error = GetLastError(); !NAME_TAKEN(error) || attempt == SEND_TO_SCRATCH_ATTEMPTS) {
@@ -294,7 +339,7 @@ bool PUT_IN_PLACE(std::vector<LINK_WORK>& work, std::u16string_view folder, Move
 // scratch files are hidden, no items the shell shows, and are not told of.
 void TELL_SHELL_REGISTERED(const LINK_WORK& work, ChangeNotifyFn notify) {
     if (!work.placed && work.backup.empty()) return;
-    const bool was_there = REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE;
+    const bool was_there = REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE && !work.renamed;
     const bool is_there = GetFileAttributesW(work.path.c_str()) != INVALID_FILE_ATTRIBUTES;
     if (!was_there && !is_there) return;
     const LONG event = !is_there ? SHCNE_DELETE : was_there ? SHCNE_UPDATEITEM : SHCNE_CREATE;
@@ -328,8 +373,12 @@ SEND_TO_REPORT IN_FOLDER(KnownFolderFn folder_of, Work work, Failure failure) {
 // user put it there.
 LEFTOVERS DELETE_LEFTOVERS(const SHORTCUT_SET& set, std::u16string_view folder) {
     LEFTOVERS leftovers;
+    std::vector<const char16_t*> names;
     for (const SEND_TO_LINK& link : set.links) {
-        const std::u16string link_path = SEND_TO_LINK_PATH(folder, link.name);
+        for (const LANGUAGE language : LANGUAGES) names.push_back(TEXT_OF(link.name, language));
+    }
+    for (const char16_t* name : names) {
+        const std::u16string link_path = SEND_TO_LINK_PATH(folder, name);
         const std::wstring beside = WIDE(link_path.substr(0, link_path.size() - FILE_NAME_OF(link_path).size()));
         WIN32_FIND_DATAW found;
         HANDLE search = FindFirstFileW((WIDE(link_path) + L".*").c_str(), &found);
@@ -337,7 +386,7 @@ LEFTOVERS DELETE_LEFTOVERS(const SHORTCUT_SET& set, std::u16string_view folder) 
         do {
             const bool hidden_file =
                 (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_HIDDEN;
-            if (!hidden_file || !IS_SEND_TO_SCRATCH(U16(found.cFileName), link.name, SAME_FILE_NAME)) continue;
+            if (!hidden_file || !IS_SEND_TO_SCRATCH(U16(found.cFileName), name, SAME_FILE_NAME)) continue;
             const std::wstring path = beside + found.cFileName;
             if (DELETE_SCRATCH(path)) {
                 leftovers.deleted = true;
@@ -368,12 +417,12 @@ SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view e
         return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT({}, failure, WEB_ZONE::NONE, texts), account, texts);
     };
     const std::u16string exe = LONG_PATH_FORM(exe_path);
-    if (const char16_t* refusal = REGISTER_REFUSAL(exe, LONG_PATH_FORM(temporary_folder), SAME_FILE_NAME)) {
-        return not_begun(refusal);
+    if (const std::optional<TEXT_ID> refusal = REGISTER_REFUSAL(exe, LONG_PATH_FORM(temporary_folder), SAME_FILE_NAME)) {
+        return not_begun(TEXT_OF(*refusal));
     }
     const ShellLinks links;
     if (FAILED(links.STATE())) return not_begun(HRESULT_TEXT(links.STATE()));
-    std::vector<LINK_WORK> work = FIND_LINKS(links, set, exe, folder);
+    std::vector<LINK_WORK> work = FIND_LINKS(links, set, exe, folder, true);
     const bool in_place = WRITE_TEMPORARIES(links, work, exe, folder) && PUT_IN_PLACE(work, folder, calls.move_file);
     const WEB_ZONE zone = WEB_ZONE_OF(calls.read_web_mark(exe));
     for (LINK_WORK& w : work) {
@@ -390,8 +439,19 @@ SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view e
         // message says where.
         if (in_place && !w.backup.empty() && !DELETE_SCRATCH(w.backup)) w.outcome.backup = U16(w.backup);
         TELL_SHELL_REGISTERED(w, calls.change_notify);
+        // Ours under the other language's name goes once the new one is in
+        // place: hidden first, so that one that will not go is no item of
+        // the menu beside the new one, and the message says where it is.
+        if (in_place && !w.retired.empty()) {
+            SET_HIDDEN(w.retired, true);
+            if (DELETE_SCRATCH(w.retired)) {
+                calls.change_notify(SHCNE_DELETE, SHCNF_PATHW, w.retired.c_str(), nullptr);
+            } else {
+                w.outcome.backup = U16(w.retired);
+            }
+        }
     }
-    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work), {}, zone, texts), account, texts);
+    return WITH_ELEVATED_ACCOUNT(REGISTER_REPORT(OUTCOMES(work, true), {}, zone, texts), account, texts);
 }
 
 SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
@@ -413,7 +473,7 @@ SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe
         }
     }
     const LEFTOVERS leftovers = DELETE_LEFTOVERS(set, folder);
-    return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT(OUTCOMES(work), {}, leftovers, texts), account, texts);
+    return WITH_ELEVATED_ACCOUNT(REMOVE_REPORT(OUTCOMES(work, false), {}, leftovers, texts), account, texts);
 }
 
 bool SHORTCUT_OF_OURS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder) {
@@ -421,7 +481,10 @@ bool SHORTCUT_OF_OURS(const SHORTCUT_SET& set, std::u16string_view exe_path, std
     // not waited on as EXISTS waits: the menu is opening, and a name another
     // program is deleting is no shortcut of ours to mark.
     const bool any = std::any_of(set.links.begin(), set.links.end(), [&](const SEND_TO_LINK& link) {
-        return GetFileAttributesW(WIDE(SEND_TO_LINK_PATH(folder, link.name)).c_str()) != INVALID_FILE_ATTRIBUTES;
+        return std::any_of(std::begin(LANGUAGES), std::end(LANGUAGES), [&](LANGUAGE language) {
+            const std::wstring path = WIDE(SEND_TO_LINK_PATH(folder, TEXT_OF(link.name, language)));
+            return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        });
     });
     if (!any) return false;
     const ShellLinks links;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "fake_drives.h"
@@ -17,8 +17,8 @@
 namespace kestrune {
 namespace {
 
-const std::u16string FILE_LABEL = messages::LABEL_FILE_NAME;
-const std::u16string PATH_LABEL = messages::LABEL_PATH_NAME;
+const std::u16string FILE_LABEL = TEXT_OF(TEXT_ID::LABEL_FILE_NAME);
+const std::u16string PATH_LABEL = TEXT_OF(TEXT_ID::LABEL_PATH_NAME);
 
 struct TextSetCase {
     const char16_t* file_name;
@@ -42,7 +42,7 @@ TEST(TextSetDerive, FollowsTheCheckBox) {
         const TEXT_SET_RESULT r = TEXT_SET_DERIVE(c.file_name, c.check);
         EXPECT_TRUE(r.runs);
         EXPECT_EQ(r.init_dir, c.init_dir) << TO_UTF8(c.file_name) << " check " << c.check;
-        EXPECT_EQ(r.label, *c.label) << TO_UTF8(c.file_name) << " check " << c.check;
+        EXPECT_EQ(TEXT_OF(r.label), *c.label) << TO_UTF8(c.file_name) << " check " << c.check;
         EXPECT_EQ(r.text, c.text) << TO_UTF8(c.file_name) << " check " << c.check;
     }
 }
@@ -87,7 +87,7 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
         EXPECT_EQ(run.check_value, c.check);
         EXPECT_EQ(run.file_name, c.file_name);
         EXPECT_EQ(run.init_dir, c.init_dir);
-        EXPECT_EQ(run.label, *c.label);
+        EXPECT_EQ(TEXT_OF(run.label), *c.label);
         EXPECT_EQ(run.text, c.text);
     }
 }
@@ -308,7 +308,7 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
         EXPECT_EQ(run.check_value, send_to.check_value);
         EXPECT_EQ(run.file_name, send_to.file_name);
         EXPECT_EQ(run.init_dir, send_to.init_dir);
-        EXPECT_EQ(run.label, std::u16string_view(send_to.label));
+        EXPECT_EQ(run.label, send_to.label);
         EXPECT_EQ(run.text, send_to.text);
         EXPECT_EQ(JOINED_LINES(run.clipboard_lines), JOINED_LINES(send_to.clipboard_lines));
         EXPECT_EQ(run.forms.network, send_to.forms.network);
@@ -375,7 +375,7 @@ TEST(PathForms, TextSetShowsTheFormsAndTheDialogKeepsTheLocalFolder) {
         EXPECT_TRUE(r.runs);
         EXPECT_EQ(r.init_dir, c.init_dir);
         EXPECT_EQ(r.text, c.text);
-        EXPECT_EQ(r.label, c.check ? PATH_LABEL : FILE_LABEL);
+        EXPECT_EQ(TEXT_OF(r.label), c.check ? PATH_LABEL : FILE_LABEL);
     }
 }
 
@@ -821,7 +821,8 @@ TEST(FileDialogFailureText, GivesTheCodeInHexAsWindowsDocumentsIt) {
         const char16_t* shown;
     } cases[] = {{0x0002, u"0x0002"}, {0x3002, u"0x3002"}, {0xFFFF, u"0xFFFF"}, {0x12345, u"0x12345"}, {0, u"0x0000"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(FILE_DIALOG_FAILURE_TEXT(c.code), messages::FILE_DIALOG_FAILED + std::u16string(c.shown));
+        EXPECT_EQ(FILE_DIALOG_FAILURE_TEXT(c.code),
+                  u"ファイルの参照ダイアログを開けませんでした。エラー コード: " + std::u16string(c.shown));
     }
 }
 

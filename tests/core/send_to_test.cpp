@@ -66,8 +66,8 @@ TEST(SendToPaths, WithoutLongPathPrefix) {
 // folder names, any case) unless that folder is a whole drive or share, none
 // whose path a shortcut cannot hold.
 TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
-    const char16_t* const TEMPORARY = messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER;
-    const char16_t* const TOO_LONG = messages::SEND_TO_PATH_TOO_LONG;
+    const char16_t* const TEMPORARY = TEXT_OF(TEXT_ID::RUN_FROM_TEMPORARY_FOLDER);
+    const char16_t* const TOO_LONG = TEXT_OF(TEXT_ID::PATH_TOO_LONG);
     const std::u16string temp = uR"(C:\Users\a\AppData\Local\Temp)";
     const std::u16string in_zip = temp + uR"(\Temp1_Kestrune-1.31.0.17-win-x64.zip\Kestrune\KESTRUNE.EXE)";
     // `folder`\KESTRUNE.EXE, `length` characters long.
@@ -101,8 +101,9 @@ TEST(RegisterRefusal, TheTemporaryFolderAndPathsTooLongForAShortcut) {
         {"in the temporary folder and too long", temp + u"\\" + exe_of_length(260).substr(3), temp, TEMPORARY},
     };
     for (const auto& c : cases) {
-        const char16_t* refusal = REGISTER_REFUSAL(c.exe, c.temporary_folder, SAME_UPPER);
-        EXPECT_EQ(refusal ? std::u16string(refusal) : u"<none>", c.refusal ? std::u16string(c.refusal) : u"<none>")
+        const std::optional<TEXT_ID> refusal = REGISTER_REFUSAL(c.exe, c.temporary_folder, SAME_UPPER);
+        EXPECT_EQ(refusal ? std::u16string(TEXT_OF(*refusal)) : u"<none>",
+                  c.refusal ? std::u16string(c.refusal) : u"<none>")
             << c.what;
     }
 }

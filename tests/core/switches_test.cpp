@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/command_line.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -152,7 +152,7 @@ TEST(SwitchParse, PositionsOfALongGroupStayNonZero) {
 }
 
 TEST(SwitchParse, ConflictMessageIsTheProgramsOwnText) {
-    EXPECT_EQ(std::u16string(messages::SWITCH_CONFLICT),
+    EXPECT_EQ(std::u16string(TEXT_OF(TEXT_ID::SWITCH_CONFLICT)),
               u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。");
 }
 

@@ -389,6 +389,51 @@ TEST_F(EndToEnd, TailsThatNameNoFileCopyNothing) {
     }
 }
 
+// English is one item of the window menu away, chosen with its access key
+// as the user chooses it, kept across a restart, and given back to the
+// program's own Japanese captions, exactly, by choosing it again.
+TEST_F(EndToEnd, EnglishIsOneMenuItemAwayAndStaysChosen) {
+    const auto captions_become = [&](HWND window, const wchar_t* label, const wchar_t* check) {
+        for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < 5000; Sleep(20)) {
+            if (TEXT_OF(window, LABEL1_0) == label && TEXT_OF(window, CHECK1) == check) return true;
+        }
+        return false;
+    };
+    {
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(L""));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        CHOOSE_FROM_SYSTEM_MENU(window, 'G');
+        EXPECT_TRUE(captions_become(window, L"File name:", L"Folder only"));
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(HLP, 0), 0);
+        HWND box = program.WAIT_MESSAGE_BOX();
+        ASSERT_NE(box, nullptr);
+        const std::wstring help = MESSAGE_BOX_TEXT(box);
+        EXPECT_EQ(help.substr(0, help.find(L"\r\n")), L"Copies the full path of a file to the clipboard.");
+        EXPECT_EQ(help.substr(help.rfind(L"\r\n") + 2), L"Example: KESTRUNE /pe a:\\command.com");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        CLOSE(program, window);
+        EXPECT_EQ(READ_SETTING(L"ENGLISH"), L"1");
+    }
+    {
+        // Still English at the next start, and in its first message.
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(LR"(/pf c:\a.txt)"));
+        HWND box = program.WAIT_MESSAGE_BOX();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MESSAGE_BOX_TEXT(box), L"The start-up switches P and F exclude each other, and both were given.");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(captions_become(window, L"File name:", L"Folder only"));
+        CHOOSE_FROM_SYSTEM_MENU(window, 'G');
+        EXPECT_TRUE(captions_become(window, L"ﾌｧｲﾙ名 :", L"パス名のみ"));
+        CLOSE(program, window);
+        EXPECT_EQ(READ_SETTING(L"ENGLISH"), L"0");
+    }
+}
+
 TEST_F(EndToEnd, HelpNamesTheExecutableItRunsAs) {
     const std::wstring copy = TEST_FOLDER() + L"Renamed Tool.exe";
     ASSERT_TRUE(CopyFileW((TEST_FOLDER() + L"KESTRUNE.EXE").c_str(), copy.c_str(), FALSE));

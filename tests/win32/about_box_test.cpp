@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
 #include "platform/text_measure.h"
@@ -300,7 +300,7 @@ TEST_F(AboutBoxTest, IdCopyAsksAndCopiesOnlyOnYes) {
         DialogAnswerer box(test::PRESS_BUTTON(IDNO));
         about->COMMAND1_CLICK(0);
         ASSERT_TRUE(box.DONE());
-        EXPECT_EQ(box.text, W(messages::COPY_PROMPT) + L"\r\n" + contact);
+        EXPECT_EQ(box.text, W(TEXT_OF(TEXT_ID::COPY_PROMPT)) + L"\r\n" + contact);
         EXPECT_EQ(box.title, L"Kestrune");
         EXPECT_TRUE(box.has_icon);
         EXPECT_EQ(box.owner, about->WINDOW());

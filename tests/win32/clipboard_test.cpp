@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/html_link.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "platform/message_box.h"
 #include "win32_support.h"
 
@@ -192,7 +192,7 @@ TEST(ClipboardText, WhatARefusedFormatMeansAndItsMemoryFreed) {
         EXPECT_EQ(result.error, static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
         // Not the busy message: the system's reason.
         EXPECT_EQ(CLIPBOARD_FAILURE_TEXT(result),
-                  messages::CLIPBOARD_NOT_SET + (u"\r\n" + SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
+                  TEXT_OF(TEXT_ID::CLIPBOARD_NOT_SET) + (u"\r\n" + SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
     }
 }
 

@@ -18,7 +18,7 @@
 
 #include "about/about_box.h"
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/number_text.h"
 #include "drop_block.h"
 #include "main_window/main_window.h"
@@ -111,10 +111,10 @@ void EXPECT_FONT_FITS(const MainWindow& mf) {
         EXPECT_LT(row.bottom, text.top);
     }
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(mf.Label1_0(), WM_GETFONT, 0, 0));
-    for (const char16_t* caption : {messages::LABEL_FILE_NAME, messages::LABEL_PATH_NAME}) {
+    for (const char16_t* caption : {TEXT_OF(TEXT_ID::LABEL_FILE_NAME), TEXT_OF(TEXT_ID::LABEL_PATH_NAME)}) {
         EXPECT_GE(label.right - label.left, MEASURE_TEXT(font, caption).cx);
     }
-    EXPECT_GE(check.right - check.left, MEASURE_TEXT(font, messages::CHECK1_CAPTION).cx);
+    EXPECT_GE(check.right - check.left, MEASURE_TEXT(font, TEXT_OF(TEXT_ID::CHECK1_CAPTION)).cx);
     EXPECT_EQ(test::CLIENT_RECT(mf.WINDOW()).bottom, text.bottom + text.left);
 }
 
@@ -625,7 +625,7 @@ TEST_F(DesktopTest, FileCommandOpensTheDialogWhateverTheStoredText) {
         DialogAnswerer dialog(test::PRESS_BUTTON(IDCANCEL));
         FIL();
         ASSERT_TRUE(dialog.DONE());
-        EXPECT_EQ(dialog.title, W(messages::DIALOG_TITLE));  // the file dialog, not an error
+        EXPECT_EQ(dialog.title, W(TEXT_OF(TEXT_ID::DIALOG_TITLE)));  // the file dialog, not an error
         EXPECT_EQ(mf->CommonDialog1.FileName, text);
     }
 }
@@ -688,7 +688,7 @@ TEST_F(DesktopTest, AFailedDialogSaysSoWithItsCodeAndChangesNothing) {
         DialogAnswerer box(test::PRESS_BUTTON(IDOK));
         FIL();
         ASSERT_TRUE(box.DONE());
-        EXPECT_EQ(box.text, W(messages::FILE_DIALOG_FAILED) + c.code);
+        EXPECT_EQ(box.text, L"ファイルの参照ダイアログを開けませんでした。エラー コード: " + std::wstring(c.code));
         EXPECT_TRUE(box.has_icon);
         EXPECT_EQ(box.title, L"Kestrune");
         EXPECT_EQ(mf->CommonDialog1.FileName, uR"(c:\given\file.txt)");
@@ -803,11 +803,11 @@ TEST(WindowCreation, AFailureNamesARealReason) {
     EXPECT_FALSE(created);
     EXPECT_EQ(mf.WINDOW(), nullptr);
     const std::u16string text = CREATION_FAILURE_TEXT(mf.CREATION_ERROR());
-    EXPECT_EQ(text.substr(0, std::u16string_view(messages::WINDOW_NOT_CREATED).size()), messages::WINDOW_NOT_CREATED);
+    EXPECT_EQ(text.substr(0, std::u16string_view(TEXT_OF(TEXT_ID::WINDOW_NOT_CREATED)).size()), TEXT_OF(TEXT_ID::WINDOW_NOT_CREATED));
     EXPECT_EQ(text.find(SYSTEM_ERROR_TEXT(ERROR_SUCCESS)), std::u16string::npos);
     // With a reason from the system, that reason follows.
     EXPECT_EQ(CREATION_FAILURE_TEXT(ERROR_NOT_ENOUGH_MEMORY),
-              messages::WINDOW_NOT_CREATED + (u"\r\n" + SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
+              TEXT_OF(TEXT_ID::WINDOW_NOT_CREATED) + (u"\r\n" + SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
 }
 
 struct FilterCall {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/texts.h"
 #include "drop_block.h"
 #include "main_window/main_window.h"
 #include "platform/wide.h"
@@ -71,7 +71,7 @@ TEST_F(DropTest, OneFileShowsExactlyAsGivenAndNothingElseChanges) {
         Button_SetCheck(mf->Check1(), path_only ? BST_CHECKED : BST_UNCHECKED);
         DROP({L"C:\\Users\\Me\\Mixed Case.TxT"});
         EXPECT_EQ(TEXT1_NOW(), L"C:\\Users\\Me\\Mixed Case.TxT");  // not upper-cased, not cut to the folder
-        EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), WIDE(messages::LABEL_FILE_NAME));
+        EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), WIDE(TEXT_OF(TEXT_ID::LABEL_FILE_NAME)));
         EXPECT_EQ(Button_GetCheck(mf->Check1()) == BST_CHECKED, path_only);
         EXPECT_EQ(mf->CommonDialog1.FileName, uR"(c:\given\a.txt)");
         EXPECT_EQ(mf->CommonDialog1.InitDir, uR"(C:\GIVEN)");

@@ -8,7 +8,7 @@
 #include "shell/explorer_selection.h"
 
 #include "core/explorer_selection.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "platform/message_box.h"
 #include "platform/wide.h"
 #include "win32_support.h"
@@ -319,7 +319,7 @@ TEST_F(ExplorerSelectionTest, AReadingWithACancelledCallGivesNoShortList) {
         EXPECT_EQ(selection.names, std::vector<std::u16string>{});
         EXPECT_EQ(selection.failure, u"");
         EXPECT_FALSE(selection.left_running);
-        EXPECT_NE(NOTHING_TO_COPY_TEXT(selection.outcome, selection.failure).find(messages::SELECTION_NO_ANSWER),
+        EXPECT_NE(NOTHING_TO_COPY_TEXT(selection.outcome, selection.failure).find(TEXT_OF(TEXT_ID::SELECTION_NO_ANSWER)),
                   std::u16string::npos);
         EXPECT_ALL_RELEASED({&hung_behind, &front});
     }

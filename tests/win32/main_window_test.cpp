@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "main_window/main_window_ids.h"
 #include "platform/app_identity.h"
 #include "platform/message_box.h"
@@ -81,8 +81,8 @@ TEST_F(MainWindowTest, StandsAsDesigned) {
         design::TWIPS_RECT twips;
         const char16_t* text;
     } controls[] = {
-        {mf->Label1_0(), design::LABEL1_0, messages::LABEL_FILE_NAME},
-        {mf->Check1(), design::CHECK1, messages::CHECK1_CAPTION},
+        {mf->Label1_0(), design::LABEL1_0, TEXT_OF(TEXT_ID::LABEL_FILE_NAME)},
+        {mf->Check1(), design::CHECK1, TEXT_OF(TEXT_ID::CHECK1_CAPTION)},
         {mf->Text1(), {60, 360, 6660 - 120, 270}, u""},
     };
     for (const auto& c : controls) {
@@ -133,13 +133,13 @@ struct TextSetCase {
 
 TEST_F(MainWindowTest, TextSetDerivesTextLabelAndInitialDirectory) {
     const TextSetCase cases[] = {
-        {uR"(c:\windows\system\foo.txt)", false, uR"(C:\WINDOWS\SYSTEM\FOO.TXT)", messages::LABEL_FILE_NAME,
+        {uR"(c:\windows\system\foo.txt)", false, uR"(C:\WINDOWS\SYSTEM\FOO.TXT)", TEXT_OF(TEXT_ID::LABEL_FILE_NAME),
          uR"(C:\WINDOWS\SYSTEM)"},
-        {uR"(c:\windows\system\foo.txt)", true, uR"(C:\WINDOWS\SYSTEM)", messages::LABEL_PATH_NAME,
+        {uR"(c:\windows\system\foo.txt)", true, uR"(C:\WINDOWS\SYSTEM)", TEXT_OF(TEXT_ID::LABEL_PATH_NAME),
          uR"(C:\WINDOWS\SYSTEM)"},
-        {uR"(A:\COMMAND.COM)", true, u"A:", messages::LABEL_PATH_NAME, u"A:"},
+        {uR"(A:\COMMAND.COM)", true, u"A:", TEXT_OF(TEXT_ID::LABEL_PATH_NAME), u"A:"},
         // An empty folder composition leaves the text box alone; the label still changes.
-        {u"readme", true, u"before", messages::LABEL_PATH_NAME, u""},
+        {u"readme", true, u"before", TEXT_OF(TEXT_ID::LABEL_PATH_NAME), u""},
     };
     for (const TextSetCase& c : cases) {
         SetWindowTextW(mf->Text1(), L"before");
@@ -175,12 +175,12 @@ TEST_F(MainWindowTest, CheckBoxClickRederivesFromTheDialogsFileName) {
     CLICK_CHECK1();
     EXPECT_TRUE(CHECKED());
     EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"C:\\DATA");
-    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(messages::LABEL_PATH_NAME));
+    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(TEXT_OF(TEXT_ID::LABEL_PATH_NAME)));
     SetWindowTextW(mf->Text1(), L"edited again");
     CLICK_CHECK1();
     EXPECT_FALSE(CHECKED());
     EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"C:\\DATA\\REPORT.TXT");
-    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(messages::LABEL_FILE_NAME));
+    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(TEXT_OF(TEXT_ID::LABEL_FILE_NAME)));
 
     // With no file name a click changes the check box alone.
     mf->CommonDialog1.FileName.clear();
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, CheckBoxClickRederivesFromTheDialogsFileName) {
     CLICK_CHECK1();
     EXPECT_TRUE(CHECKED());
     EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"dropped");
-    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(messages::LABEL_FILE_NAME));
+    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(TEXT_OF(TEXT_ID::LABEL_FILE_NAME)));
 }
 
 TEST_F(MainWindowTest, CopyPutsTheTextBoxExactlyOnTheClipboard) {
@@ -242,7 +242,7 @@ TEST_F(MainWindowTest, CopyToABusyClipboardSaysSoAndCopiesNothing) {
         DialogAnswerer box(test::PRESS_BUTTON(IDOK));
         copied = mf->CP();
         ASSERT_TRUE(box.DONE());
-        EXPECT_EQ(box.text, W(messages::CLIPBOARD_BUSY));
+        EXPECT_EQ(box.text, W(TEXT_OF(TEXT_ID::CLIPBOARD_BUSY)));
         EXPECT_EQ(box.title, L"Kestrune");
         EXPECT_TRUE(box.has_icon);
         EXPECT_EQ(box.owner, mf->WINDOW());
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, ACopyThatFailsOnceTheClipboardIsOpenSaysSoAndNotThatItWas
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
     SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, W(messages::CLIPBOARD_NOT_SET) + L"\r\n" + WIDE(SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
+    EXPECT_EQ(box.text, W(TEXT_OF(TEXT_ID::CLIPBOARD_NOT_SET)) + L"\r\n" + WIDE(SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
     EXPECT_EQ(box.title, L"Kestrune");
     EXPECT_TRUE(box.has_icon);
     EXPECT_EQ(box.owner, mf->WINDOW());
@@ -322,11 +322,11 @@ TEST_F(MainWindowTest, NormalStartRestoresTheTextAsStoredAndThePosition) {
     mf->LOAD_NORMAL();
     mf->LOAD_COMMON_TAIL();
     EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"c:\\Stored\\Path.txt");
-    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(messages::LABEL_FILE_NAME));
+    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(TEXT_OF(TEXT_ID::LABEL_FILE_NAME)));
     EXPECT_FALSE(CHECKED());
     EXPECT_EQ(mf->CommonDialog1.FileName, uR"(c:\Stored\Path.txt)");
     EXPECT_EQ(mf->CommonDialog1.InitDir, uR"(C:\STORED)");
-    EXPECT_EQ(mf->CommonDialog1.DialogTitle, messages::DIALOG_TITLE);
+    EXPECT_EQ(mf->CommonDialog1.DialogTitle, TEXT_OF(TEXT_ID::DIALOG_TITLE));
     EXPECT_EQ(mf->CommonDialog1.Flags, 260u);
     RECT outer;
     GetWindowRect(mf->WINDOW(), &outer);
@@ -395,7 +395,7 @@ TEST_F(MainWindowTest, FailedSettingsAreReportedOnce) {
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
     SendMessageW(mf->WINDOW(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), W(messages::SETTINGS_NOT_SAVED));
+    EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), W(TEXT_OF(TEXT_ID::SETTINGS_NOT_SAVED)));
     EXPECT_EQ(settings.writes.size(), 4u);  // each value was still tried
 }
 
@@ -411,14 +411,14 @@ struct CommandLineCase {
 
 TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
     const CommandLineCase cases[] = {
-        {uR"(/p c:\docs\a.txt)", true, uR"(C:\DOCS)", messages::LABEL_PATH_NAME, uR"(C:\DOCS\A.TXT)", uR"(C:\DOCS)"},
-        {uR"(c:\docs\a.txt)", false, uR"(C:\DOCS\A.TXT)", messages::LABEL_FILE_NAME, uR"(C:\DOCS\A.TXT)",
+        {uR"(/p c:\docs\a.txt)", true, uR"(C:\DOCS)", TEXT_OF(TEXT_ID::LABEL_PATH_NAME), uR"(C:\DOCS\A.TXT)", uR"(C:\DOCS)"},
+        {uR"(c:\docs\a.txt)", false, uR"(C:\DOCS\A.TXT)", TEXT_OF(TEXT_ID::LABEL_FILE_NAME), uR"(C:\DOCS\A.TXT)",
          uR"(C:\DOCS)"},
-        {u"/f c:/docs/a.txt", false, uR"(C:\DOCS\A.TXT)", messages::LABEL_FILE_NAME, uR"(C:\DOCS\A.TXT)",
+        {u"/f c:/docs/a.txt", false, uR"(C:\DOCS\A.TXT)", TEXT_OF(TEXT_ID::LABEL_FILE_NAME), uR"(C:\DOCS\A.TXT)",
          uR"(C:\DOCS)"},
         // Send To's quotes are not part of the name the dialog is given; the
         // window shows the first file and the clipboard gets every folder.
-        {uR"(/p "c:\a b\x.txt" "c:\c\y.txt")", true, uR"(C:\A B)", messages::LABEL_PATH_NAME, uR"(C:\A B\X.TXT)",
+        {uR"(/p "c:\a b\x.txt" "c:\c\y.txt")", true, uR"(C:\A B)", TEXT_OF(TEXT_ID::LABEL_PATH_NAME), uR"(C:\A B\X.TXT)",
          uR"(C:\A B)", u"C:\\A B\r\nC:\\C"},
     };
     for (const CommandLineCase& c : cases) {
@@ -441,7 +441,7 @@ TEST_F(MainWindowTest, ConflictingSwitchesShowTheMessageAndDoNothingElse) {
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
     mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/PF c:\a.txt)")));
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, W(messages::SWITCH_CONFLICT));
+    EXPECT_EQ(box.text, W(TEXT_OF(TEXT_ID::SWITCH_CONFLICT)));
     EXPECT_EQ(box.title, L"Kestrune");
     EXPECT_TRUE(box.has_icon);
     EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"");
@@ -477,10 +477,10 @@ TEST_F(MainWindowTest, FileCommandShowsThePickedFileAndStartsThereNextTime) {
     });
     SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::FIL, 0), 0);
     ASSERT_TRUE(dialog.DONE());
-    EXPECT_EQ(seen_title, W(messages::DIALOG_TITLE));
+    EXPECT_EQ(seen_title, W(TEXT_OF(TEXT_ID::DIALOG_TITLE)));
     EXPECT_EQ(mf->CommonDialog1.FileName, U16(picked));
     EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"C:\\WINDOWS");
-    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(messages::LABEL_PATH_NAME));
+    EXPECT_EQ(WINDOW_TEXT(mf->Label1_0()), W(TEXT_OF(TEXT_ID::LABEL_PATH_NAME)));
     EXPECT_EQ(mf->CommonDialog1.InitDir, u"C:\\WINDOWS");
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/main_form.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
 #include "win32_support.h"

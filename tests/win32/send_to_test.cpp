@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/web_mark.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
@@ -599,7 +599,7 @@ TEST_F(SendToTest, TheMarkOfTheWebIsReadAsTheFilesStream) {
 // user's temporary folder, however either path is written, and for one
 // whose path a shortcut cannot hold; remove works from there all the same.
 TEST_F(SendToTest, RegisterRefusesFromTheTemporaryFolderOrAPathTooLong) {
-    const std::wstring from_temporary = NOT_REGISTERED + W(messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER);
+    const std::wstring from_temporary = NOT_REGISTERED + W(TEXT_OF(TEXT_ID::RUN_FROM_TEMPORARY_FOLDER));
     // A folder under the scratch folder, named to make the executable's path 260 characters long.
     const std::wstring name = L"\\KESTRUNE.EXE";
     const std::wstring long_folder =
@@ -617,7 +617,7 @@ TEST_F(SendToTest, RegisterRefusesFromTheTemporaryFolderOrAPathTooLong) {
         {"the executable in its 8.3 form", SHORT_FORM(exe), scratch.PATH(), from_temporary},
         {"the executable after \\\\?\\", L"\\\\?\\" + exe, scratch.PATH(), from_temporary},
         {"the temporary folder in other case", exe, CharUpperW(std::wstring(scratch.PATH()).data()), from_temporary},
-        {"260 characters", too_long, temporary, NOT_REGISTERED + W(messages::SEND_TO_PATH_TOO_LONG)},
+        {"260 characters", too_long, temporary, NOT_REGISTERED + W(TEXT_OF(TEXT_ID::PATH_TOO_LONG))},
     };
     // A good registration stays as it is.
     ASSERT_EQ(REGISTER(moved, links).style, static_cast<unsigned>(MB_ICONINFORMATION));
@@ -963,7 +963,7 @@ TEST_F(SendToTest, TheKeyboardRoutesShortcutIsMadeAndRemovedAsSendTosAre) {
     report = REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(scratch.PATH()), calls);
     EXPECT_EQ(SAID(report),
               L"スタート メニューにショートカットを作れませんでした。ショートカットは何も変更していません。\r\n" +
-                  W(messages::SEND_TO_RUN_FROM_TEMPORARY_FOLDER));
+                  W(TEXT_OF(TEXT_ID::RUN_FROM_TEMPORARY_FOLDER)));
     EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
 
     // Another program's shortcut of that name stays as it is, and is named;
@@ -982,6 +982,60 @@ TEST_F(SendToTest, TheKeyboardRoutesShortcutIsMadeAndRemovedAsSendTosAre) {
     report = REMOVE_KEYBOARD_ROUTE(U16(exe), U16(links), calls);
     EXPECT_EQ(SAID(report).rfind(L"スタート メニューからは何も削除しませんでした。", 0), 0u);
     EXPECT_EQ(FOLDER_CONTENTS(links), before);
+}
+
+// Shortcuts made in one language are found in the other: registering in
+// English replaces the Japanese-named ones (never two of ours side by side
+// in the menu), removing in Japanese removes the English-named ones, and
+// another program's shortcut under either name is left alone and named.
+TEST_F(SendToTest, ShortcutsMadeInOneLanguageAreFoundInTheOther) {
+    struct English {
+        English() { SET_LANGUAGE(LANGUAGE::ENGLISH); }
+        ~English() { SET_LANGUAGE(LANGUAGE::JAPANESE); }
+    };
+    const std::wstring english_full = L"Copy full path", english_folder = L"Copy folder path";
+    ASSERT_EQ(REGISTER(exe, links).style, 64u);
+    {
+        English english;
+        const SEND_TO_REPORT report = REGISTER(exe, links);
+        EXPECT_EQ(SAID(report).substr(0, SAID(report).find(L"\r\n")),
+                  L"Updated \"Copy full path\" and \"Copy folder path\" in the Send To menu to start this program.");
+        EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{english_full + L".lnk", english_folder + L".lnk"}));
+        const std::optional<test::SHORTCUT> link = READ_SHORTCUT(LINK(english_full));
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->arguments, L"/fen");
+        EXPECT_EQ(link->description, L"Copies the file's full path to the clipboard");
+        // The shell is told of the new names and of the old ones gone.
+        EXPECT_NE(std::find(NOTICES.begin(), NOTICES.end(), std::make_pair(LONG{SHCNE_DELETE}, LINK(FULL))),
+                  NOTICES.end());
+        // Registering again in English writes nothing.
+        const std::map<std::wstring, std::string> registered = FOLDER_CONTENTS(links);
+        const std::wstring again = SAID(REGISTER(exe, links));
+        EXPECT_EQ(again.substr(0, again.find(L"\r\n")),
+                  L"\"Copy full path\" and \"Copy folder path\" are already in the Send To menu.");
+        EXPECT_EQ(FOLDER_CONTENTS(links), registered);
+    }
+    // Back in Japanese, remove finds the English-named ones.
+    EXPECT_EQ(SAID(REMOVE(exe, links)),
+              L"「送る」メニューから「Copy full path」と「Copy folder path」を削除しました。");
+    EXPECT_TRUE(NAMES_IN(links).empty());
+
+    // Another program's shortcut under the Japanese name stays, and is named.
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), LR"(C:\Tools\Other.exe)"));
+    {
+        English english;
+        const std::wstring said = SAID(REGISTER(exe, links));
+        EXPECT_NE(said.find(L"\"フルパスをコピー\" starts another program, so it was not changed. It points to: "
+                            LR"(C:\Tools\Other.exe)"),
+                  std::wstring::npos)
+            << testing::PrintToString(said);
+        EXPECT_EQ(NAMES_IN(links),
+                  (std::set<std::wstring>{FULL + L".lnk", english_full + L".lnk", english_folder + L".lnk"}));
+        const std::wstring removed = SAID(REMOVE(exe, links));
+        EXPECT_EQ(removed.substr(0, removed.find(L"\r\n")),
+                  L"Removed \"Copy full path\" and \"Copy folder path\" from the Send To menu.");
+        EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{FULL + L".lnk"});
+    }
 }
 
 }  // namespace

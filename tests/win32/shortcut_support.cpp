@@ -178,10 +178,13 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() { DELETE_TREE(path_); }
 
 ShortcutsGuard::ShortcutsGuard(const std::wstring& folder, std::span<const SEND_TO_LINK> links) {
+    // Under its name in either language: a test may make either.
     for (const SEND_TO_LINK& link : links) {
-        const std::wstring path = WIDE(SEND_TO_LINK_PATH(U16(folder), link.name));
-        kept_[path] = FILE_BYTES(path);
-        DELETE_FILE(path);
+        for (const LANGUAGE language : {LANGUAGE::JAPANESE, LANGUAGE::ENGLISH}) {
+            const std::wstring path = WIDE(SEND_TO_LINK_PATH(U16(folder), TEXT_OF(link.name, language)));
+            kept_[path] = FILE_BYTES(path);
+            DELETE_FILE(path);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/explorer_selection.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "main_window/main_window.h"
 #include "platform/full_names.h"
 #include "platform/message_box.h"
@@ -109,7 +109,7 @@ TEST(CopyAndEnd, ABusyClipboardIsReportedAndEndsWithCodeOne) {
         DialogAnswerer box(test::PRESS_BUTTON(IDOK));
         code = COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fe c:\x\y.txt)")), settings);
         ASSERT_TRUE(box.DONE());
-        EXPECT_EQ(box.text, WIDE(messages::CLIPBOARD_BUSY));
+        EXPECT_EQ(box.text, WIDE(TEXT_OF(TEXT_ID::CLIPBOARD_BUSY)));
         EXPECT_EQ(box.title, L"Kestrune");
     }
     EXPECT_EQ(code, 1);
@@ -124,7 +124,7 @@ TEST(CopyAndEnd, ACopyThatFailsOnceTheClipboardIsOpenIsReportedAndEndsWithCodeOn
     const int code = COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fe c:\x\y.txt)")), settings,
                                   test::ClipboardStandIns::CALLS({CF_UNICODETEXT}));
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, WIDE(messages::CLIPBOARD_NOT_SET) + L"\r\n" + WIDE(SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
+    EXPECT_EQ(box.text, WIDE(TEXT_OF(TEXT_ID::CLIPBOARD_NOT_SET)) + L"\r\n" + WIDE(SYSTEM_ERROR_TEXT(ERROR_NOT_ENOUGH_MEMORY)));
     EXPECT_EQ(box.title, L"Kestrune");
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(test::ClipboardStandIns::MEMORY_ACCOUNTED_FOR());
@@ -137,7 +137,7 @@ TEST(CopyAndEnd, SettingsThatCannotBeStoredEndWithCodeOne) {
     DialogAnswerer box(test::PRESS_BUTTON(IDOK));
     EXPECT_EQ(COPY_AND_END(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/e c:\x\y.txt)")), settings), 1);
     ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), WIDE(messages::SETTINGS_NOT_SAVED));
+    EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), WIDE(TEXT_OF(TEXT_ID::SETTINGS_NOT_SAVED)));
     EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\X\\Y.TXT");
 }
 

@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<MainWindow> mf;
 };
 
-TEST_F(SystemMenuTest, EndsWithTheShortcutsThenTheFormsThenTheNotice) {
+TEST_F(SystemMenuTest, EndsWithTheShortcutsThenTheFormsThenTheNoticeAndTheLanguage) {
     HMENU menu = GetSystemMenu(mf->WINDOW(), FALSE);
     const int count = GetMenuItemCount(menu);
     const struct {
@@ -74,6 +74,7 @@ TEST_F(SystemMenuTest, EndsWithTheShortcutsThenTheFormsThenTheNotice) {
         {ids::MAIL_FORM, L"メール用に < > で囲む(&L)", false},
         {0, L"", false},
         {ids::NOTICE, L"「送る」・キーでコピーしたら通知を表示(&T)", true},
+        {ids::ENGLISH, L"English (&G)", false},
     };
     const int ours = static_cast<int>(std::size(items));
     ASSERT_GE(count, ours);
