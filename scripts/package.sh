@@ -2,7 +2,8 @@
 # Builds KESTRUNE.EXE as the run command does (preset mingw) and packs the
 # release for Windows users:
 #   build/release/Kestrune-<version>-win-x64.zip   one folder Kestrune-<version>/
-#                                                  with KESTRUNE.EXE, LICENSE.txt, README.txt
+#                                                  with KESTRUNE.EXE, LICENSE.txt, README.txt,
+#                                                  README-en.txt
 #   build/release/SHA256SUMS
 # The version comes from src/app/identity.h. Every entry's time is the last
 # commit's (or $SOURCE_DATE_EPOCH when set, e.g. outside a git checkout), so
@@ -20,6 +21,7 @@ epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null)} \
 out="$KESTRUNE_BUILD/release"
 rm -rf "$out"
 zip=$(python3 scripts/release_zip.py --identity src/app/identity.h --exe "$KESTRUNE_MINGW/bin/KESTRUNE.EXE" \
-  --license LICENSE --readme package/README.txt --epoch "$epoch" --out "$out") || die "packaging failed"
+  --license LICENSE --readme package/README.txt --readme-en package/README-en.txt --epoch "$epoch" --out "$out") \
+  || die "packaging failed"
 echo "$zip"
 echo "$out/SHA256SUMS"

@@ -2,17 +2,20 @@
 """Packs a built KESTRUNE.EXE into the release zip for Windows users.
 
     release_zip.py --identity src/app/identity.h --exe KESTRUNE.EXE \
-        --license LICENSE --readme package/README.txt --epoch SECONDS --out DIR
+        --license LICENSE --readme package/README.txt \
+        --readme-en package/README-en.txt --epoch SECONDS --out DIR
 
 Writes DIR/Kestrune-<version>-win-x64.zip, holding one folder
-Kestrune-<version>/ with KESTRUNE.EXE, LICENSE.txt and README.txt, and
-DIR/SHA256SUMS for it. The version and the contact address come from the
+Kestrune-<version>/ with KESTRUNE.EXE, LICENSE.txt, README.txt and
+README-en.txt, and DIR/SHA256SUMS for it. The version and the contact address come from the
 identity header, which the program's version data is built from too.
 
 The same inputs give the same bytes: entries in a fixed order, every time
 stamp taken from --epoch (the last commit's time), fixed permissions, no
 extra fields. The texts are converted for Notepad on any Windows: CR LF line
-ends, and README.txt (Japanese) in UTF-8 with a byte-order mark.
+ends, and both readmes in UTF-8 with a byte-order mark (README.txt is
+Japanese; README-en.txt quotes the Japanese captions a user meets before
+switching the interface to English).
 """
 
 import argparse
@@ -25,6 +28,10 @@ import zipfile
 
 EXE_NAME = "KESTRUNE.EXE"
 PLACEHOLDER = re.compile(r"@([A-Z_]+)@")
+# Each readme's name in the zip and the heading of its history, which must
+# have an entry for the version it ships with.
+README_JA = ("README.txt", "■ 履歴")
+README_EN = ("README-en.txt", "History")
 # Zip time stamps start in 1980; a commit cannot be older in practice, but a
 # clamped time keeps an odd clock from making a broken archive.
 ZIP_EPOCH = (1980, 1, 1, 0, 0, 0)
@@ -56,16 +63,20 @@ def windows_text(text, byte_order_mark):
     return (("\ufeff" if byte_order_mark else "") + body).encode("utf-8")
 
 
-def readme_text(template, identity):
-    """README.txt with the identity's values in place of @VERSION@ and
-    @CONTACT_ADDRESS@; its history must tell of the version it ships with."""
+def readme_text(template, identity, readme=README_JA):
+    """A readme with the identity's values in place of @VERSION@ and
+    @CONTACT_ADDRESS@; its history, under a line that is its heading alone,
+    must tell of the version it ships with. `readme`: (name, heading)."""
+    name, heading = readme
     values = {"VERSION": identity["VERSION_TEXT"], "CONTACT_ADDRESS": identity["CONTACT_ADDRESS"]}
     unknown = sorted(set(PLACEHOLDER.findall(template)) - set(values))
     if unknown:
-        raise PackageError(f"README.txt has unknown placeholders: {', '.join('@' + u + '@' for u in unknown)}")
-    history = template.split("■ 履歴", 1)
+        raise PackageError(f"{name} has unknown placeholders: {', '.join('@' + u + '@' for u in unknown)}")
+    # The heading on a line of its own, so that a mention of the word in the
+    # text (or of README.txt's heading in another readme) is not taken for it.
+    history = re.split(rf"^{re.escape(heading)}[ \t\r]*$", template, maxsplit=1, flags=re.M)
     if len(history) != 2 or not re.search(rf"^{re.escape(values['VERSION'])}\b", history[1], re.M):
-        raise PackageError(f"README.txt's history (■ 履歴) has no entry for {values['VERSION']}")
+        raise PackageError(f"{name}'s history ({heading}) has no entry for {values['VERSION']}")
     return PLACEHOLDER.sub(lambda match: values[match.group(1)], template)
 
 
@@ -94,11 +105,13 @@ def write_zip(path, folder, files, epoch):
     os.replace(temporary, path)
 
 
-def package(identity_path, exe_path, license_path, readme_path, epoch, out_dir):
+def package(identity_path, exe_path, license_path, readme_path, readme_en_path, epoch, out_dir):
     with open(identity_path, encoding="utf-8") as stream:
         identity = read_identity(stream.read())
     with open(readme_path, encoding="utf-8") as stream:
-        readme = readme_text(stream.read(), identity)
+        readme = readme_text(stream.read(), identity, README_JA)
+    with open(readme_en_path, encoding="utf-8") as stream:
+        readme_en = readme_text(stream.read(), identity, README_EN)
     with open(license_path, encoding="utf-8") as stream:
         license_text = stream.read()
     with open(exe_path, "rb") as stream:
@@ -112,7 +125,8 @@ def package(identity_path, exe_path, license_path, readme_path, epoch, out_dir):
     write_zip(zip_path, folder, [
         (EXE_NAME, exe, True),
         ("LICENSE.txt", windows_text(license_text, byte_order_mark=False), False),
-        ("README.txt", windows_text(readme, byte_order_mark=True), False),
+        (README_JA[0], windows_text(readme, byte_order_mark=True), False),
+        (README_EN[0], windows_text(readme_en, byte_order_mark=True), False),
     ], epoch)
     with open(zip_path, "rb") as stream:
         digest = hashlib.sha256(stream.read()).hexdigest()
@@ -127,12 +141,14 @@ def main(argv):
     parser.add_argument("--identity", required=True)
     parser.add_argument("--exe", required=True)
     parser.add_argument("--license", required=True)
-    parser.add_argument("--readme", required=True)
+    parser.add_argument("--readme", required=True, help="the Japanese readme, README.txt in the zip")
+    parser.add_argument("--readme-en", required=True, help="the English readme, README-en.txt in the zip")
     parser.add_argument("--epoch", required=True, type=int, help="time stamp of every entry, in seconds since 1970")
     parser.add_argument("--out", required=True)
     args = parser.parse_args(argv)
     try:
-        print(package(args.identity, args.exe, args.license, args.readme, args.epoch, args.out))
+        print(package(args.identity, args.exe, args.license, args.readme, args.readme_en, args.epoch,
+                      args.out))
     except (PackageError, OSError) as error:
         print(f"release_zip.py: {error}", file=sys.stderr)
         return 1

@@ -24,6 +24,9 @@ import release_zip  # noqa: E402
 
 IDENTITY = os.path.join(ROOT, "src", "app", "identity.h")
 README = os.path.join(ROOT, "package", "README.txt")
+README_EN = os.path.join(ROOT, "package", "README-en.txt")
+# The repository's readmes: (path, name and history heading).
+READMES = [(README, release_zip.README_JA), (README_EN, release_zip.README_EN)]
 LICENSE = os.path.join(ROOT, "LICENSE")
 EPOCH = 1796940000  # 2026-12-10 22:00:00 UTC
 
@@ -86,28 +89,56 @@ class Texts(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(release_zip.windows_text(text, bom), expected)
 
-    def test_the_repository_readme_gets_the_identity_and_reads_as_notepad_needs(self):
+    def test_the_repository_readmes_get_the_identity_and_read_as_notepad_needs(self):
         identity = release_zip.read_identity(read(IDENTITY))
-        data = release_zip.windows_text(release_zip.readme_text(read(README), identity), byte_order_mark=True)
-        self.assertTrue(data.startswith(b"\xef\xbb\xbf"))
-        self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
-        self.assertEqual(data.count(b"\r"), data.count(b"\r\n"))
-        text = data.decode("utf-8-sig")
-        self.assertNotIn("@", text.replace(identity["CONTACT_ADDRESS"], ""))
-        self.assertIn(f"Kestrune-{identity['VERSION_TEXT']}", text)
-        self.assertIn(f"E-mail:{identity['CONTACT_ADDRESS']}", text)
+        for path, readme in READMES:
+            with self.subTest(readme[0]):
+                data = release_zip.windows_text(release_zip.readme_text(read(path), identity, readme),
+                                                byte_order_mark=True)
+                self.assertTrue(data.startswith(b"\xef\xbb\xbf"))
+                self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
+                self.assertEqual(data.count(b"\r"), data.count(b"\r\n"))
+                text = data.decode("utf-8-sig")
+                self.assertNotIn("@", text.replace(identity["CONTACT_ADDRESS"], ""))
+                self.assertIn(f"Kestrune-{identity['VERSION_TEXT']}", text)
+                self.assertIn(f"E-mail:{identity['CONTACT_ADDRESS']}", text)
 
     def test_a_readme_the_version_cannot_ship_with_is_refused(self):
         identity = release_zip.read_identity(GOOD_IDENTITY)
+        ja, en = release_zip.README_JA, release_zip.README_EN
         cases = [
-            ("unknown placeholder", "@VERSION@ @DATE@\n■ 履歴\n2.0.1.5\n", "@DATE@"),
-            ("history without this version", "@VERSION@\n■ 履歴\n2.0.1.4\n", "no entry for 2.0.1.5"),
-            ("version only as part of another", "@VERSION@\n■ 履歴\n2.0.1.50\n", "no entry for 2.0.1.5"),
-            ("no history at all", "@VERSION@\n2.0.1.5\n", "no entry for 2.0.1.5"),
+            ("unknown placeholder", ja, "@VERSION@ @DATE@\n■ 履歴\n2.0.1.5\n", "README.txt has unknown.*@DATE@"),
+            ("history without this version", ja, "@VERSION@\n■ 履歴\n2.0.1.4\n", "no entry for 2.0.1.5"),
+            ("version only as part of another", ja, "@VERSION@\n■ 履歴\n2.0.1.50\n", "no entry for 2.0.1.5"),
+            ("no history at all", ja, "@VERSION@\n2.0.1.5\n", "no entry for 2.0.1.5"),
+            ("English: unknown placeholder", en, "@VERSION@ @DATE@\nHistory\n2.0.1.5\n",
+             "README-en.txt has unknown.*@DATE@"),
+            ("English: history without this version", en, "@VERSION@\nHistory\n-------\n\n2.0.1.4 (update)\n",
+             "README-en.txt's history.*no entry for 2.0.1.5"),
+            ("English: the heading only named in a line", en, "See History below.\n2.0.1.5\n",
+             "no entry for 2.0.1.5"),
+            ("English: the version before the heading only", en, "2.0.1.5\nHistory\n-------\n2.0.1.4\n",
+             "no entry for 2.0.1.5"),
+            ("English: the Japanese readme's heading", en, "@VERSION@\n■ 履歴\n2.0.1.5\n", "no entry for 2.0.1.5"),
         ]
-        for name, template, message in cases:
+        for name, readme, template, message in cases:
             with self.subTest(name), self.assertRaisesRegex(release_zip.PackageError, message):
-                release_zip.readme_text(template, identity)
+                release_zip.readme_text(template, identity, readme)
+
+    def test_the_history_heading_is_found_on_a_line_of_its_own_whatever_the_line_ends(self):
+        identity = release_zip.read_identity(GOOD_IDENTITY)
+        cases = [
+            ("Japanese, LF", release_zip.README_JA, "@VERSION@\n■ 履歴\n\n2.0.1.5（更新）\n"),
+            ("English, LF, underlined", release_zip.README_EN, "@VERSION@\nHistory\n-------\n\n2.0.1.5 (update)\n"),
+            ("English, CR LF, a blank after the heading", release_zip.README_EN,
+             "@VERSION@\r\nHistory \r\n-------\r\n2.0.1.5\r\n"),
+            ("English, the word earlier in the text", release_zip.README_EN,
+             "History of @VERSION@ is below.\nHistory\n2.0.1.5\n"),
+        ]
+        for name, readme, template in cases:
+            with self.subTest(name):
+                self.assertEqual(release_zip.readme_text(template, identity, readme),
+                                 template.replace("@VERSION@", "2.0.1.5"))
 
 
 class Package(unittest.TestCase):
@@ -121,21 +152,30 @@ class Package(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.work)
 
-    def build(self, out_name, readme=README):
-        return release_zip.package(IDENTITY, self.exe, LICENSE, readme, EPOCH, os.path.join(self.work, out_name))
+    def build(self, out_name):
+        return release_zip.package(IDENTITY, self.exe, LICENSE, README, README_EN, EPOCH,
+                                   os.path.join(self.work, out_name))
 
-    def test_one_folder_with_the_three_files_in_a_fixed_order_times_and_modes(self):
+    def test_one_folder_with_the_four_files_in_a_fixed_order_times_and_modes(self):
         path = self.build("out")
         folder = f"Kestrune-{self.version}"
         self.assertEqual(os.path.basename(path), f"{folder}-win-x64.zip")
-        names = [folder + "/", f"{folder}/KESTRUNE.EXE", f"{folder}/LICENSE.txt", f"{folder}/README.txt"]
+        names = [folder + "/", f"{folder}/KESTRUNE.EXE", f"{folder}/LICENSE.txt", f"{folder}/README.txt",
+                 f"{folder}/README-en.txt"]
+        identity = release_zip.read_identity(read(IDENTITY))
         with zipfile.ZipFile(path) as archive:
             self.assertIsNone(archive.testzip())
             infos = archive.infolist()
             self.assertEqual([info.filename for info in infos], names)
             self.assertEqual(archive.read(names[1]), read(self.exe, "rb"))
             self.assertEqual(archive.read(names[2]), read(LICENSE).replace("\n", "\r\n").encode("ascii"))
-            self.assertEqual([info.external_attr >> 16 for info in infos], [0o40755, 0o100755, 0o100644, 0o100644])
+            # Each readme under its own name, not the other's text twice.
+            for name, (source, readme) in zip(names[3:], READMES):
+                with self.subTest(name):
+                    self.assertEqual(archive.read(name), release_zip.windows_text(
+                        release_zip.readme_text(read(source), identity, readme), byte_order_mark=True))
+            self.assertEqual([info.external_attr >> 16 for info in infos],
+                             [0o40755, 0o100755, 0o100644, 0o100644, 0o100644])
             self.assertTrue(all(info.extra == b"" and info.comment == b"" for info in infos))
         expected_time = time.gmtime(EPOCH)
         headers = local_headers(read(path, "rb"))
@@ -163,18 +203,30 @@ class Package(unittest.TestCase):
                                    capture_output=True, text=True)
             self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
 
-    def test_a_refused_readme_leaves_no_archive_and_says_why(self):
-        bad = os.path.join(self.work, "README.txt")
-        with open(bad, "w", encoding="utf-8") as stream:
+    def test_a_refused_readme_leaves_no_archive_and_says_which_and_why(self):
+        old_ja = os.path.join(self.work, "old-README.txt")
+        old_en = os.path.join(self.work, "old-README-en.txt")
+        with open(old_ja, "w", encoding="utf-8") as stream:
             stream.write("@VERSION@\n■ 履歴\n0.0.0.1\n")
-        out = os.path.join(self.work, "out")
-        result = subprocess.run(
-            [sys.executable, os.path.join(ROOT, "scripts", "release_zip.py"), "--identity", IDENTITY, "--exe",
-             self.exe, "--license", LICENSE, "--readme", bad, "--epoch", str(EPOCH), "--out", out],
-            capture_output=True, text=True, env=dict(os.environ, PYTHONIOENCODING="utf-8"))
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(f"no entry for {self.version}", result.stderr)
-        self.assertFalse(os.path.exists(out) and os.listdir(out))
+        with open(old_en, "w", encoding="utf-8") as stream:
+            stream.write("@VERSION@\nHistory\n-------\n0.0.0.1\n")
+        cases = [
+            ("the Japanese one is old", old_ja, README_EN, "README.txt's history"),
+            ("the English one is old", README, old_en, "README-en.txt's history"),
+            ("the two given the other way round", README_EN, README, "README.txt's history"),
+        ]
+        for name, readme, readme_en, message in cases:
+            with self.subTest(name):
+                out = os.path.join(self.work, "out")
+                result = subprocess.run(
+                    [sys.executable, os.path.join(ROOT, "scripts", "release_zip.py"), "--identity", IDENTITY,
+                     "--exe", self.exe, "--license", LICENSE, "--readme", readme, "--readme-en", readme_en,
+                     "--epoch", str(EPOCH), "--out", out],
+                    capture_output=True, text=True, env=dict(os.environ, PYTHONIOENCODING="utf-8"))
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(message, result.stderr)
+                self.assertIn(f"no entry for {self.version}", result.stderr)
+                self.assertFalse(os.path.exists(out) and os.listdir(out))
 
 
 if __name__ == "__main__":
