@@ -1,10 +1,5 @@
 #include "notice/notice_window.h"
 
-// Declarations only: UI Automation and the BSTR functions are looked up at
-// run time.
-#include <unknwn.h>
-#include <wtypes.h>
-
 #include <algorithm>
 
 #include "core/main_form.h"
@@ -42,45 +37,16 @@ int MONITOR_DPI(POINT point) {
     return SYSTEM_DPI();
 }
 
-// UI Automation's functions, taken as IUnknown: only the pointer passes
-// through here.
-using HostProviderFn = HRESULT(WINAPI*)(HWND, IUnknown**);
-using RaiseNotificationFn = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
-using ClientsListeningFn = BOOL(WINAPI*)();
-using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
-using SysFreeStringFn = void(WINAPI*)(BSTR);
-constexpr int NOTIFICATION_KIND_ACTION_COMPLETED = 2;
-constexpr int NOTIFICATION_PROCESSING_MOST_RECENT = 3;
-
 }  // namespace
-
-void ANNOUNCE(HWND window, std::u16string_view text) {
-    const auto listening = SYSTEM_FUNCTION<ClientsListeningFn>(L"UIAutomationCore.dll", "UiaClientsAreListening");
-    const auto host = SYSTEM_FUNCTION<HostProviderFn>(L"UIAutomationCore.dll", "UiaHostProviderFromHwnd");
-    const auto raise = SYSTEM_FUNCTION<RaiseNotificationFn>(L"UIAutomationCore.dll", "UiaRaiseNotificationEvent");
-    if (!listening || !host || !raise || !listening()) return;
-    const auto allocate = SYSTEM_FUNCTION<SysAllocStringLenFn>(L"oleaut32.dll", "SysAllocStringLen");
-    const auto release = SYSTEM_FUNCTION<SysFreeStringFn>(L"oleaut32.dll", "SysFreeString");
-    if (!allocate || !release) return;
-    IUnknown* provider = nullptr;
-    if (FAILED(host(window, &provider)) || !provider) return;
-    const std::wstring wide = WIDE(text);
-    BSTR display = allocate(wide.c_str(), static_cast<UINT>(wide.size()));
-    BSTR activity = allocate(L"Kestrune.Copied", 15);
-    if (display && activity) {
-        raise(provider, NOTIFICATION_KIND_ACTION_COMPLETED, NOTIFICATION_PROCESSING_MOST_RECENT, display, activity);
-    }
-    if (display) release(display);
-    if (activity) release(activity);
-    provider->Release();
-}
 
 NoticeWindow::~NoticeWindow() {
     if (window_) DestroyWindow(window_);
     if (font_) DeleteObject(font_);
+    if (provider_) provider_->Release();
 }
 
 bool NoticeWindow::SHOW(const std::vector<std::u16string>& lines, const NoticeCalls& calls) {
+    calls_ = calls;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     for (HWND old = FindWindowExW(nullptr, nullptr, NOTICE_CLASS, nullptr); old;
          old = FindWindowExW(nullptr, old, NOTICE_CLASS, nullptr)) {
@@ -115,10 +81,15 @@ bool NoticeWindow::SHOW(const std::vector<std::u16string>& lines, const NoticeCa
                               static_cast<int>(area.top), static_cast<int>(outer_width),
                               static_cast<int>(outer_height), nullptr, nullptr, instance, this);
     if (!window_) return false;
+    // Read out whole: a screen reader has no use for a line cut to a width.
+    const std::u16string whole = NOTICE_TEXT(lines, INT_MAX, [](std::u16string_view) { return 0; });
+    provider_ = new NoticeProvider(window_, whole);
     SetTimer(window_, GONE_TIMER, calls.shown_ms, nullptr);
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    // Not ShowWindow: its first call in a process may take the show command
+    // the starter gave, a shortcut's "Normal" or "Minimized".
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     UpdateWindow(window_);
-    if (calls.announce) calls.announce(window_, text_);
+    if (calls.announce) calls.announce(provider_, whole);
     return true;
 }
 
@@ -142,9 +113,27 @@ LRESULT NoticeWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_ERASEBKGND: return 1;
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE: InvalidateRect(window_, nullptr, TRUE); return 0;
-        case WM_DESTROY: window_ = nullptr; return 0;
+        case WM_GETOBJECT: return ON_GET_OBJECT(wparam, lparam);
+        case WM_DESTROY: ON_DESTROY(); return 0;
         default: return DefWindowProcW(window_, message, wparam, lparam);
     }
+}
+
+// UI Automation asks for the window's element: ours, with the Window
+// pattern a pop-up window must offer for its notification to be spoken.
+LRESULT NoticeWindow::ON_GET_OBJECT(WPARAM wparam, LPARAM lparam) {
+    if (static_cast<LONG>(lparam) != AUTOMATION_ROOT_OBJECT || !provider_ || !calls_.return_provider) {
+        return DefWindowProcW(window_, WM_GETOBJECT, wparam, lparam);
+    }
+    provider_given_ = true;
+    return calls_.return_provider(window_, wparam, lparam, provider_);
+}
+
+void NoticeWindow::ON_DESTROY() {
+    if (provider_) provider_->WINDOW_GONE();
+    // UI Automation lets go of the element it was given.
+    if (provider_given_ && calls_.return_provider) calls_.return_provider(window_, 0, 0, nullptr);
+    window_ = nullptr;
 }
 
 // The system's window colours, which a high-contrast theme sets too.

@@ -5,9 +5,12 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "notice/notice_automation.h"
 
 namespace kestrune {
 
@@ -16,16 +19,10 @@ inline constexpr wchar_t NOTICE_CLASS[] = L"KestruneNotice";
 // About two seconds: long enough to read a path at a glance.
 inline constexpr UINT NOTICE_SHOWN_MS = 2000;
 
-// Tells screen readers `text` through UI Automation's notification event
-// (UiaRaiseNotificationEvent, Windows 10 1709 and later), raised for
-// `window`; UIAutomationCore.dll is loaded only now, and only when a client
-// listens. Nothing where the system has no such event.
-void ANNOUNCE(HWND window, std::u16string_view text);
-
 // What a test may give the notice in place of the system's.
 struct NoticeCalls {
-    using AnnounceFn = void (*)(HWND window, std::u16string_view text);
     AnnounceFn announce = ANNOUNCE;
+    ReturnProviderFn return_provider = RETURN_PROVIDER;
     UINT shown_ms = NOTICE_SHOWN_MS;
 };
 
@@ -39,10 +36,13 @@ public:
     // Makes the notice for `lines` on the monitor under the pointer, at that
     // monitor's DPI, in the system's message font and colours, and shows it
     // without activating it. A notice still showing, this process's or
-    // another's, is closed first: notices never pile up.
+    // another's, is closed first: notices never pile up. Screen readers are
+    // told the whole text, the first line unshortened.
     bool SHOW(const std::vector<std::u16string>& lines, const NoticeCalls& calls = {});
 
     HWND WINDOW() const { return window_; }
+    // What UI Automation sees of it.
+    NoticeProvider* PROVIDER() const { return provider_; }
     const std::u16string& SHOWN_TEXT() const { return text_; }
     int DPI() const { return dpi_; }
 
@@ -50,10 +50,15 @@ private:
     static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
     void PAINT();
+    LRESULT ON_GET_OBJECT(WPARAM wparam, LPARAM lparam);
+    void ON_DESTROY();
 
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
     std::u16string text_;
+    NoticeProvider* provider_ = nullptr;
+    NoticeCalls calls_;
+    bool provider_given_ = false;  // UI Automation holds the element, and is to let go of it
     int dpi_ = 96;
     int padding_ = 0;
 };

@@ -16,15 +16,28 @@
 namespace kestrune {
 namespace {
 
-// What the stand-in for UI Automation was asked to say.
+// What the stand-ins for UI Automation were asked: what to say, and for
+// which element; and the elements WM_GETOBJECT handed over (null: let go).
 std::vector<std::wstring> ANNOUNCED;
-void RECORD_ANNOUNCEMENT(HWND, std::u16string_view text) { ANNOUNCED.push_back(WIDE(text)); }
+std::vector<IRawElementProviderSimple*> ANNOUNCED_FOR;
+void RECORD_ANNOUNCEMENT(IRawElementProviderSimple* provider, std::u16string_view text) {
+    ANNOUNCED.push_back(WIDE(text));
+    ANNOUNCED_FOR.push_back(provider);
+}
+std::vector<IRawElementProviderSimple*> RETURNED;
+LRESULT RECORD_RETURN(HWND, WPARAM, LPARAM, IRawElementProviderSimple* provider) {
+    RETURNED.push_back(provider);
+    return 42;
+}
 
 class NoticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ANNOUNCED.clear();
+        ANNOUNCED_FOR.clear();
+        RETURNED.clear();
         calls.announce = RECORD_ANNOUNCEMENT;
+        calls.return_provider = RECORD_RETURN;
         // The window the user works in, in front, with the focus.
         working_ = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
                                    nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -69,9 +82,12 @@ TEST_F(NoticeTest, SaysWhatWasCopiedInTheCornerWithoutTakingTheFocus) {
             EXPECT_NE(text.find(L"…"), std::wstring::npos);
             EXPECT_EQ(text.substr(text.size() - 16), L"\\REPORT 2026.TXT");
         }
-        // Screen readers: its window text, and the notification.
+        // Screen readers: its window text, and the notification of the
+        // whole text, the first line unshortened.
         EXPECT_EQ(WIDE(notice.SHOWN_TEXT()), text);
-        EXPECT_EQ(ANNOUNCED, std::vector<std::wstring>{text});
+        const std::wstring whole = L"クリップボードにコピーしました\r\n" + WIDE(c.lines.front()) +
+                                   (c.lines.size() > 1 ? L"\r\nほか " + std::to_wstring(c.lines.size() - 1) + L" 件" : L"");
+        EXPECT_EQ(ANNOUNCED, std::vector<std::wstring>{whole});
         // In front, out of the taskbar, and never active.
         const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
         EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
@@ -102,6 +118,60 @@ TEST_F(NoticeTest, SaysWhatWasCopiedInTheCornerWithoutTakingTheFocus) {
         EXPECT_EQ(notice.WINDOW(), nullptr);
         test::PUMP_MESSAGES();
     }
+}
+
+// UI Automation asks the window for its element and gets the notice's own:
+// a window, named with the whole text, with the Window pattern a pop-up
+// window must offer for its notification to be spoken; the notification is
+// raised for that element; the element is let go of with the window.
+TEST_F(NoticeTest, GivesUiAutomationAWindowElementWithTheWholeText) {
+    NoticeWindow notice;
+    ASSERT_TRUE(notice.SHOW({uR"(C:\X\A.TXT)", uR"(C:\X\B.TXT)"}, calls));
+    NoticeProvider* provider = notice.PROVIDER();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_EQ(ANNOUNCED_FOR.size(), 1u);
+    EXPECT_EQ(ANNOUNCED_FOR[0], static_cast<IRawElementProviderSimple*>(provider));
+    EXPECT_EQ(SendMessageW(notice.WINDOW(), WM_GETOBJECT, 0, static_cast<LPARAM>(AUTOMATION_ROOT_OBJECT)), 42);
+    ASSERT_EQ(RETURNED.size(), 1u);
+    EXPECT_EQ(RETURNED[0], static_cast<IRawElementProviderSimple*>(provider));
+    // Another object id is not UI Automation's, and is the system's to answer.
+    SendMessageW(notice.WINDOW(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    EXPECT_EQ(RETURNED.size(), 1u);
+
+    EXPECT_EQ(WIDE(provider->NAME()), L"クリップボードにコピーしました\r\nC:\\X\\A.TXT\r\nほか 1 件");
+    ProviderOptions options{};
+    EXPECT_EQ(provider->get_ProviderOptions(&options), S_OK);
+    EXPECT_EQ(options, ProviderOptions_ServerSideProvider);
+    IUnknown* pattern = nullptr;
+    EXPECT_EQ(provider->GetPatternProvider(10009, &pattern), S_OK);  // UIA_WindowPatternId
+    ASSERT_NE(pattern, nullptr);
+    void* window_pattern = nullptr;
+    EXPECT_EQ(pattern->QueryInterface(WINDOW_PATTERN_PROVIDER_ID, &window_pattern), S_OK);
+    auto* window = static_cast<WindowPatternProvider*>(window_pattern);
+    BOOL flag = FALSE;
+    EXPECT_EQ(window->get_IsTopmost(&flag), S_OK);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(window->get_CanMinimize(&flag), S_OK);
+    EXPECT_FALSE(flag);
+    window->Release();
+    pattern->Release();
+    VARIANT type{};
+    EXPECT_EQ(provider->GetPropertyValue(30003, &type), S_OK);  // UIA_ControlTypePropertyId
+    EXPECT_EQ(type.vt, VT_I4);
+    EXPECT_EQ(type.lVal, 50032);  // UIA_WindowControlTypeId
+    VARIANT unknown{};
+    EXPECT_EQ(provider->GetPropertyValue(30011, &unknown), S_OK);  // one it does not hold
+    EXPECT_EQ(unknown.vt, VT_EMPTY);
+
+    // Closed, it lets UI Automation go; the element answers on without it.
+    provider->AddRef();
+    SendMessageW(notice.WINDOW(), WM_LBUTTONUP, 0, 0);
+    ASSERT_EQ(RETURNED.size(), 2u);
+    EXPECT_EQ(RETURNED[1], nullptr);
+    IRawElementProviderSimple* host = reinterpret_cast<IRawElementProviderSimple*>(1);
+    EXPECT_EQ(provider->get_HostRawElementProvider(&host), S_OK);
+    EXPECT_EQ(host, nullptr);
+    provider->Release();
 }
 
 // A newer notice takes the place of one still showing, and every notice

@@ -1,0 +1,147 @@
+#include "notice/notice_automation.h"
+
+#include <uiautomationclient.h>
+
+#include "platform/system_library.h"
+#include "platform/wide.h"
+
+namespace kestrune {
+
+namespace {
+
+using HostProviderFn = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+using ReturnRawElementProviderFn = LRESULT(WINAPI*)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*);
+using RaiseNotificationFn = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
+using ClientsListeningFn = BOOL(WINAPI*)();
+using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
+using SysFreeStringFn = void(WINAPI*)(BSTR);
+
+constexpr wchar_t AUTOMATION_DLL[] = L"UIAutomationCore.dll";
+constexpr int NOTIFICATION_KIND_ACTION_COMPLETED = 2;
+constexpr int NOTIFICATION_PROCESSING_MOST_RECENT = 3;
+constexpr int WINDOW_VISUAL_STATE_NORMAL = 0;
+constexpr int WINDOW_INTERACTION_STATE_READY = 2;
+// UIA_WindowControlTypeId, from the SDKs that define it.
+constexpr int WINDOW_CONTROL_TYPE = 50032;
+
+BSTR NEW_BSTR(std::u16string_view text) {
+    static const auto allocate = SYSTEM_FUNCTION<SysAllocStringLenFn>(L"oleaut32.dll", "SysAllocStringLen");
+    if (!allocate) return nullptr;
+    const std::wstring wide = WIDE(text);
+    return allocate(wide.c_str(), static_cast<UINT>(wide.size()));
+}
+
+void FREE_BSTR(BSTR text) {
+    static const auto release = SYSTEM_FUNCTION<SysFreeStringFn>(L"oleaut32.dll", "SysFreeString");
+    if (text && release) release(text);
+}
+
+HRESULT ANSWER(BOOL* out, bool value) {
+    if (!out) return E_INVALIDARG;
+    *out = value ? TRUE : FALSE;
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT NoticeProvider::QueryInterface(REFIID id, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IRawElementProviderSimple)) {
+        *out = static_cast<IRawElementProviderSimple*>(this);
+    } else if (IsEqualIID(id, WINDOW_PATTERN_PROVIDER_ID)) {
+        *out = static_cast<WindowPatternProvider*>(this);
+    } else {
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG NoticeProvider::Release() {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+}
+
+HRESULT NoticeProvider::get_ProviderOptions(ProviderOptions* options) {
+    if (!options) return E_INVALIDARG;
+    *options = ProviderOptions_ServerSideProvider;
+    return S_OK;
+}
+
+HRESULT NoticeProvider::GetPatternProvider(PATTERNID pattern, IUnknown** provider) {
+    if (!provider) return E_INVALIDARG;
+    *provider = nullptr;
+    if (pattern == UIA_WindowPatternId) {
+        *provider = static_cast<WindowPatternProvider*>(this);
+        AddRef();
+    }
+    return S_OK;
+}
+
+HRESULT NoticeProvider::GetPropertyValue(PROPERTYID property, VARIANT* value) {
+    if (!value) return E_INVALIDARG;
+    value->vt = VT_EMPTY;
+    if (property == UIA_NamePropertyId) {
+        value->bstrVal = NEW_BSTR(name_);
+        if (value->bstrVal) value->vt = VT_BSTR;
+    } else if (property == UIA_ControlTypePropertyId) {
+        value->vt = VT_I4;
+        value->lVal = WINDOW_CONTROL_TYPE;
+    }
+    return S_OK;
+}
+
+HRESULT NoticeProvider::get_HostRawElementProvider(IRawElementProviderSimple** host) {
+    if (!host) return E_INVALIDARG;
+    *host = nullptr;
+    const HWND window = window_.load();
+    if (!window) return S_OK;
+    const auto from_window = SYSTEM_FUNCTION<HostProviderFn>(AUTOMATION_DLL, "UiaHostProviderFromHwnd");
+    return from_window ? from_window(window, host) : S_OK;
+}
+
+HRESULT NoticeProvider::Close() {
+    const HWND window = window_.load();
+    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    return S_OK;
+}
+
+HRESULT NoticeProvider::WaitForInputIdle(int, BOOL* idle) { return ANSWER(idle, true); }
+HRESULT NoticeProvider::get_CanMaximize(BOOL* can) { return ANSWER(can, false); }
+HRESULT NoticeProvider::get_CanMinimize(BOOL* can) { return ANSWER(can, false); }
+HRESULT NoticeProvider::get_IsModal(BOOL* modal) { return ANSWER(modal, false); }
+HRESULT NoticeProvider::get_IsTopmost(BOOL* topmost) { return ANSWER(topmost, true); }
+
+HRESULT NoticeProvider::get_WindowVisualState(int* state) {
+    if (!state) return E_INVALIDARG;
+    *state = WINDOW_VISUAL_STATE_NORMAL;
+    return S_OK;
+}
+
+HRESULT NoticeProvider::get_WindowInteractionState(int* state) {
+    if (!state) return E_INVALIDARG;
+    *state = WINDOW_INTERACTION_STATE_READY;
+    return S_OK;
+}
+
+LRESULT RETURN_PROVIDER(HWND window, WPARAM wparam, LPARAM lparam, IRawElementProviderSimple* provider) {
+    const auto give = SYSTEM_FUNCTION<ReturnRawElementProviderFn>(AUTOMATION_DLL, "UiaReturnRawElementProvider");
+    return give ? give(window, wparam, lparam, provider) : 0;
+}
+
+void ANNOUNCE(IRawElementProviderSimple* provider, std::u16string_view text) {
+    const auto listening = SYSTEM_FUNCTION<ClientsListeningFn>(AUTOMATION_DLL, "UiaClientsAreListening");
+    const auto raise = SYSTEM_FUNCTION<RaiseNotificationFn>(AUTOMATION_DLL, "UiaRaiseNotificationEvent");
+    if (!provider || !listening || !raise || !listening()) return;
+    BSTR display = NEW_BSTR(text);
+    BSTR activity = NEW_BSTR(u"Kestrune.Copied");
+    if (display && activity) {
+        raise(provider, NOTIFICATION_KIND_ACTION_COMPLETED, NOTIFICATION_PROCESSING_MOST_RECENT, display, activity);
+    }
+    FREE_BSTR(display);
+    FREE_BSTR(activity);
+}
+
+}  // namespace kestrune
