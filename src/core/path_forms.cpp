@@ -98,12 +98,18 @@ bool KEEPS_CASE(std::u16string_view name, DriveLookup* drives, bool network_form
     if (IS_WSL_SHARE(name)) return true;
     if (!drives) return false;
     if (network_form && IS_WSL_SHARE(NETWORK_FORM(name, *drives))) return true;
-    const std::u16string_view path = STARTS_WITH(name, LONG_PREFIX) ? name.substr(LONG_PREFIX.size()) : name;
+    const bool long_form = STARTS_WITH(name, LONG_PREFIX);
+    const std::u16string_view path = long_form ? name.substr(LONG_PREFIX.size()) : name;
     // "X:" alone names no file in a folder; "X:\..." does.
     if (!IS_DRIVE_PATH(path) || path.size() < 3) return false;
     if (drives->DRIVE_TYPE(path[0]) != DRIVE_KIND::LOCAL) return false;
-    const std::u16string folder = FOLDER_OF(path);
-    return drives->CASE_SENSITIVE_FOLDER(path.size() == name.size() ? folder : std::u16string(LONG_PREFIX) + folder);
+    // Each folder tells case apart among its own names only, and a folder
+    // made before its parent was marked is not marked itself: every folder
+    // on the way, up to the drive's root, which no one marks.
+    for (std::u16string folder = FOLDER_OF(path); folder.size() > 3; folder = FOLDER_OF(folder)) {
+        if (drives->CASE_SENSITIVE_FOLDER(long_form ? std::u16string(LONG_PREFIX) + folder : folder)) return true;
+    }
+    return false;
 }
 
 std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {

@@ -117,9 +117,10 @@ std::u16string_view WITHOUT_MAIL_FORM(std::u16string_view text);
 // Whether `name` keeps its case in every form, where upper case would name
 // another file or none: on a WSL share ("\\wsl$\...", "\\wsl.localhost\...",
 // Linux file systems), also as the network form of a mapped drive when that
-// form is chosen (`network_form`), and on a drive of this PC in a folder
-// Windows marks case-sensitive. Only such a drive path has its folder asked
-// about (`drives` null: nothing is asked, and only a share's name counts).
+// form is chosen (`network_form`), and on a drive of this PC under a folder
+// Windows marks case-sensitive, the name's own or one above it. Only such a
+// drive path has its folders asked about, each up to the drive's root
+// (`drives` null: nothing is asked, and only a share's name counts).
 // Everywhere else, upper case names the same file.
 bool KEEPS_CASE(std::u16string_view name, DriveLookup* drives, bool network_form = false);
 

@@ -178,10 +178,14 @@ TEST(KeepsCase, OnWslSharesAndInCaseSensitiveFolders) {
         {"a case-sensitive folder", uR"(C:\src\Proj\Makefile)", false, true, {uR"(C:\src\Proj)"}},
         {"the same folder in upper case", uR"(C:\SRC\PROJ\MAKEFILE)", false, true, {uR"(C:\SRC\PROJ)"}},
         {"its parent, which is not", uR"(C:\src\readme.txt)", false, false, {uR"(C:\src)"}},
-        {"a drive's root", uR"(C:\a.txt)", false, false, {uR"(C:\)"}},
+        // A folder made before its parent was marked is not marked itself,
+        // and its name is looked up in the marked parent.
+        {"under a case-sensitive folder", uR"(C:\src\Proj\sub\main.c)", false, true,
+         {uR"(C:\src\Proj\sub)", uR"(C:\src\Proj)"}},
+        {"a drive's root, which no one marks", uR"(C:\a.txt)", false, false, {}},
         {"a long path", uR"(\\?\C:\src\Proj\Makefile)", false, true, {uR"(\\?\C:\src\Proj)"}},
-        {"a long path at the root", uR"(\\?\C:\a.txt)", false, false, {uR"(\\?\C:\)"}},
-        {"a USB stick", uR"(E:\src\Proj\a)", false, false, {uR"(E:\src\Proj)"}},
+        {"a long path at the root", uR"(\\?\C:\a.txt)", false, false, {}},
+        {"a USB stick", uR"(E:\src\Proj\a)", false, false, {uR"(E:\src\Proj)", uR"(E:\src)"}},
         {"a network drive", uR"(X:\src\Proj\Makefile)", false, false, {}},
         {"a letter that is no drive now", uR"(R:\src\Proj\Makefile)", false, false, {}},
         {"a drive alone", u"C:", false, false, {}},
@@ -205,7 +209,8 @@ TEST(KeepsCase, OnWslSharesAndInCaseSensitiveFolders) {
 TEST(RememberedDrives, AsksEachFolderOnceWhateverItsCase) {
     FakeDrives source = CASE_DRIVES();
     RememberedDrives drives(source);
-    for (const char16_t* name : {uR"(C:\src\Proj\a)", uR"(C:\SRC\PROJ\b)", uR"(c:\src\proj\c)", uR"(C:\src\d)"}) {
+    for (const char16_t* name : {uR"(C:\src\Proj\a)", uR"(C:\SRC\PROJ\b)", uR"(c:\src\proj\c)", uR"(C:\src\d)",
+                                 uR"(C:\SRC\e)"}) {
         KEEPS_CASE(name, &drives);
     }
     EXPECT_EQ(source.folders_asked, (std::vector<std::u16string>{uR"(C:\src\Proj)", uR"(C:\src)"}));
