@@ -78,13 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (group_end < upper.size() && !blank(upper[group_end])) ++group_end;
         const std::u16string_view rest = std::u16string_view(upper).substr(slash + 1);
         // Nothing after it but a name: no group at all.
-        if (group_end == upper.size() && rest != u"?" && !switch_text(rest)) slash = std::u16string::npos;
+        const bool help = rest == u"?" || rest == u"H" || rest == u"HELP";
+        if (group_end == upper.size() && !help && !switch_text(rest)) slash = std::u16string::npos;
     }
     group_found = slash != std::u16string::npos;
     if (!group_found) {
         KESTRUNE_CHECK(
             s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0 && s.N_POS == 0, about());
-        KESTRUNE_CHECK(s.FILE_TEXT == upper && !s.HELP && !s.GROUP, about());
+        KESTRUNE_CHECK(s.FILE_TEXT == upper && s.HELP == (upper == u"-?") && !s.GROUP, about());
     } else {
         // The group: after that "/" up to the first blank after it, or to
         // the end, where nothing is left for the file text.
@@ -92,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::u16string file_text = group_end == upper.size() ? u"" : upper.substr(group_end + 1);
         const auto grouped = [&] { return about() + "\ngroup: " + SHOW(group); };
         KESTRUNE_CHECK(s.FILE_TEXT == file_text, grouped() + "\nexpected FILE_TEXT: " + SHOW(file_text));
-        KESTRUNE_CHECK(s.GROUP && s.HELP == (group == u"?" && group_end == upper.size()), grouped());
+        KESTRUNE_CHECK(s.GROUP && s.HELP == ((group == u"?" || group == u"H" || group == u"HELP") &&
+                                             group_end == upper.size()),
+                       grouped());
         const struct {
             std::int32_t position;
             char16_t letter;

@@ -55,6 +55,8 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     const std::size_t slash = GROUP_SLASH(text);
     if (slash == std::u16string_view::npos) {
         result.FILE_TEXT = upper;
+        // "?" can be no file's name.
+        result.HELP = text == u"-?";
         return result;
     }
     std::size_t blank = slash + 1;
@@ -62,7 +64,7 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     const std::u16string_view group = text.substr(slash + 1, blank - slash - 1);
     if (blank == text.size()) {
         // Nothing follows: only switches, or a question for help, make this a group.
-        result.HELP = group == u"?";
+        result.HELP = group == u"?" || group == u"H" || group == u"HELP";
         if (!result.HELP && !IS_SWITCH_TEXT(group)) {
             result.FILE_TEXT = upper;
             return result;

@@ -24,7 +24,9 @@ struct SWITCHES {
     std::int32_t N_POS = 0;  // the program's own shortcuts started it: a notice shows what was copied
     std::u16string FILE_TEXT;  // the rest of the upper-cased tail, used as it stands
     bool GROUP = false;        // a switch group was found, however empty
-    bool HELP = false;         // "/?" and nothing after it: Windows' way to ask a program for help
+    // "/?" and nothing after it, Windows' way to ask a program for help, or
+    // "/h", "/help" or "-?", as other programs take it.
+    bool HELP = false;
 };
 
 // The letters of the switches, upper case.
@@ -40,7 +42,8 @@ bool IS_SWITCH_TEXT(std::u16string_view text);
 // word ("C:/Users/a.txt", "report/v2.txt") belongs to a name. Text before
 // the group is dropped; the group runs to the first blank after its "/",
 // and the file text is what follows that one blank. A "/" that no blank
-// follows starts a group only when the rest is switch text or "?"; anything
+// follows starts a group only when the rest is switch text or a question
+// for help ("?", "h", "help"); anything
 // else ("/tmp/a.txt", "//server/share/a.txt") makes the whole tail file text:
 // S reads another program's window, and a name that merely holds an S must
 // never turn it on.

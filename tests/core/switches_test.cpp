@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
                {u"word /docs/a.txt"}},
     // Help, and the tails that name no file.
     SwitchCase{"help", u"/?", 0, 0, 0, u"", false, TAIL_ASKS::HELP, {}},
+    // Its letters are found as in any group; the help comes first.
+    SwitchCase{"help as other programs ask for it", u"/Help", 2, 4, 0, u"", false, TAIL_ASKS::HELP, {}},
+    SwitchCase{"help, short", u"/h", 0, 0, 0, u"", false, TAIL_ASKS::HELP, {}},
+    SwitchCase{"help with a minus", u"-?", 0, 0, 0, u"-?", false, TAIL_ASKS::HELP, {}},
+    SwitchCase{"a minus and h is a name", u"-h", 0, 0, 0, u"-H", false, COPY, {u"-h"}},
+    SwitchCase{"a group H before a name", u"/h c:\\a", 0, 0, 0, u"C:\\A", false, COPY, {u"c:\\a"}},
     SwitchCase{"a question mark before a name is a group", u"/? c:\\a", 0, 0, 0, u"C:\\A", false, COPY, {u"c:\\a"}},
     SwitchCase{"group only", u"/fe", 2, 0, 1, u"", false, TAIL_ASKS::NAME_MISSING, {}},
     SwitchCase{"slash only", u"/", 0, 0, 0, u"", false, TAIL_ASKS::NAME_MISSING, {}},
