@@ -209,22 +209,22 @@ constexpr TEXT_ENTRY ENGLISH[] = {
          u"Start-up switches\r\n"
          u"/F : copy the full path, file name included, at once\r\n"
          u"/P : copy the folder only, at once\r\n"
-         u"/E : end after the copy\r\n"
+         u"/E : exit after copying\r\n"
          u"/U : network drives as UNC paths (\\\\server\\share\\…)\r\n"
          u"/M : each line in < > for mail\r\n"
          u"/S : copy what is selected in Explorer instead of a file name\r\n"
          u"/N : show a notice of the copy (the Send To and key shortcuts carry it)\r\n"
          u"Alt+Space : the window menu holds Send To, the key, UNC, < > and the notice\r\n"
          u"Write several switches together, as in /PE.\r\n"
-         u"F and P exclude each other. Upper and lower case are the same.\r\n"
+         u"F and P exclude each other. Switches are not case-sensitive.\r\n"
          u"\"-\" cannot stand for \"/\": it cannot be told from a file name.\r\n"
          u"Example: %1 /pe a:\\command.com"},
 
     {TEXT_ID::SWITCH_CONFLICT, u"The start-up switches P and F exclude each other, and both were given."},
 
     {TEXT_ID::TAIL_NAME_MISSING, u"Nothing was copied: no file name was given."},
-    {TEXT_ID::TAIL_NAME_AFTER_SWITCHES, u"Write the file name after the switches and one blank."},
-    {TEXT_ID::TAIL_GROUPS_APART, u"Nothing was copied: the switches were written apart."},
+    {TEXT_ID::TAIL_NAME_AFTER_SWITCHES, u"After the switches, type one space and then the file name."},
+    {TEXT_ID::TAIL_GROUPS_APART, u"Nothing was copied: the switches were separated by a space."},
     {TEXT_ID::HELP_SWITCHES_TOGETHER, u"Write several switches together, as in /PE."},
 
     {TEXT_ID::CLIPBOARD_BUSY,
@@ -253,14 +253,14 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::SEND_TO_FOLDER_DESCRIPTION, u"Copies the path of the file's folder to the clipboard"},
     {TEXT_ID::SEND_TO_MADE, u"Added %1 to the Send To menu."},
     {TEXT_ID::SEND_TO_UPDATED, u"Updated %1 in the Send To menu to start this program."},
-    {TEXT_ID::SEND_TO_ALREADY, u"%1 are already in the Send To menu."},
+    {TEXT_ID::SEND_TO_ALREADY, u"Already in the Send To menu: %1."},
     {TEXT_ID::SEND_TO_NOTHING_REGISTERED, u"Nothing was added to the Send To menu."},
     {TEXT_ID::SEND_TO_REGISTER_FAILED, u"The Send To items could not be registered."},
     {TEXT_ID::SEND_TO_REMOVED, u"Removed %1 from the Send To menu."},
     {TEXT_ID::SEND_TO_NOTHING_TO_REMOVE, u"The Send To menu holds no shortcut of this program to remove."},
     {TEXT_ID::SEND_TO_NOTHING_REMOVED, u"Nothing was removed from the Send To menu."},
     {TEXT_ID::SEND_TO_REMOVE_FAILED, u"The Send To items could not be removed."},
-    {TEXT_ID::SEND_TO_ELEVATED, u"Run as administrator: this is the Send To menu of the account \"%1\"."},
+    {TEXT_ID::SEND_TO_ELEVATED, u"Kestrune is running as administrator, so this concerns the Send To menu of the account \"%1\"."},
 
     {TEXT_ID::SEND_TO_HOW_TO_USE,
          u"Right-click a file and choose one of them under Send To to copy its path to the clipboard."},
@@ -282,16 +282,16 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::OTHER_NOT_CHANGED, u"%1 starts another program, so it was not changed. It points to: %2"},
     {TEXT_ID::UNREADABLE_NOT_CHANGED, u"%1 cannot be read as a shortcut, so it was not changed."},
     {TEXT_ID::NOTHING_CHANGED, u" No shortcut was changed."},
-    {TEXT_ID::NOT_MADE, u"%1 could not be made. %2"},
+    {TEXT_ID::NOT_MADE, u"%1 could not be created. %2"},
     {TEXT_ID::NOT_UPDATED, u"%1 could not be updated. %2"},
-    {TEXT_ID::NOT_UNDONE, u"%1 could not be put back. %2"},
+    {TEXT_ID::NOT_UNDONE, u"%1 could not be restored. %2"},
     {TEXT_ID::OLD_KEPT, u"The shortcut as it was stays as this hidden file: %1"},
     {TEXT_ID::OTHER_NOT_REMOVED, u"%1 starts another program, so it was not removed. It points to: %2"},
     {TEXT_ID::UNREADABLE_NOT_REMOVED, u"%1 cannot be read as a shortcut, so it was not removed."},
     {TEXT_ID::NOT_REMOVED, u"%1 could not be removed. %2"},
 
     {TEXT_ID::RUN_FROM_TEMPORARY_FOLDER,
-         u"KESTRUNE.EXE runs from a temporary folder (as when it is opened inside a ZIP file). "
+         u"KESTRUNE.EXE is running from a temporary folder (as when it is opened inside a ZIP file). "
          u"Register from the KESTRUNE.EXE in the folder the ZIP file was extracted to."},
     {TEXT_ID::PATH_TOO_LONG,
          u"The path of KESTRUNE.EXE is too long (260 characters or more). "
@@ -301,20 +301,20 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::LEFTOVER_NOT_REMOVED,
          u"This hidden file an earlier registration left behind could not be deleted: %1"},
 
-    {TEXT_ID::MENU_KEYBOARD_ROUTE, u"Make shortcut &key %1"},
+    {TEXT_ID::MENU_KEYBOARD_ROUTE, u"Create shortcut &key %1"},
     {TEXT_ID::KEYBOARD_ROUTE_NAME, u"Kestrune - Copy path of selected files"},
     {TEXT_ID::KEYBOARD_ROUTE_DESCRIPTION,
          u"Copies the full path of the files selected in Explorer to the clipboard"},
-    {TEXT_ID::KEYBOARD_ROUTE_MADE, u"Made %1 in the Start menu."},
+    {TEXT_ID::KEYBOARD_ROUTE_MADE, u"Created %1 in the Start menu."},
     {TEXT_ID::KEYBOARD_ROUTE_UPDATED, u"Updated %1 in the Start menu to start this program."},
-    {TEXT_ID::KEYBOARD_ROUTE_ALREADY, u"%1 is already in the Start menu."},
-    {TEXT_ID::KEYBOARD_ROUTE_NOTHING_MADE, u"Nothing was made in the Start menu."},
-    {TEXT_ID::KEYBOARD_ROUTE_MAKE_FAILED, u"The shortcut could not be made in the Start menu."},
+    {TEXT_ID::KEYBOARD_ROUTE_ALREADY, u"Already in the Start menu: %1."},
+    {TEXT_ID::KEYBOARD_ROUTE_NOTHING_MADE, u"Nothing was created in the Start menu."},
+    {TEXT_ID::KEYBOARD_ROUTE_MAKE_FAILED, u"The shortcut could not be created in the Start menu."},
     {TEXT_ID::KEYBOARD_ROUTE_REMOVED, u"Removed %1 from the Start menu."},
     {TEXT_ID::KEYBOARD_ROUTE_NOTHING_TO_REMOVE, u"The Start menu holds no shortcut of this program to remove."},
     {TEXT_ID::KEYBOARD_ROUTE_NOTHING_REMOVED, u"Nothing was removed from the Start menu."},
     {TEXT_ID::KEYBOARD_ROUTE_REMOVE_FAILED, u"The shortcut could not be removed from the Start menu."},
-    {TEXT_ID::KEYBOARD_ROUTE_ELEVATED, u"Run as administrator: this is the Start menu of the account \"%1\"."},
+    {TEXT_ID::KEYBOARD_ROUTE_ELEVATED, u"Kestrune is running as administrator, so this concerns the Start menu of the account \"%1\"."},
 
     {TEXT_ID::KEYBOARD_ROUTE_KEY, u"Select files in Explorer or on the desktop and press %1 to copy their paths."},
     {TEXT_ID::KEYBOARD_ROUTE_CHANGE_KEY,
@@ -335,7 +335,7 @@ constexpr TEXT_ENTRY ENGLISH[] = {
 
     {TEXT_ID::SELECTION_NOT_COPIED, u"The paths of the selected files were not copied."},
     {TEXT_ID::SELECTION_NO_WINDOW, u"Neither an Explorer window nor the desktop was in front."},
-    {TEXT_ID::SELECTION_TAB_NOT_TOLD, u"Which tab the Explorer window in front shows could not be told."},
+    {TEXT_ID::SELECTION_TAB_NOT_TOLD, u"Could not tell which tab the Explorer window in front is showing."},
     {TEXT_ID::SELECTION_NOTHING_SELECTED, u"Nothing was selected."},
     {TEXT_ID::SELECTION_NO_PATHS,
          u"The selected items have no file or folder path (\"This PC\", Control Panel items, "
@@ -357,7 +357,7 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::CONTACT_PREFIX, u"E-mail:"},
     {TEXT_ID::COMMAND1_0_CAPTION, u"Copy ID"},
     {TEXT_ID::COMMAND1_1_CAPTION, u"OK"},
-    {TEXT_ID::COPY_PROMPT, u"The author's e-mail address below will be copied to the clipboard."},
+    {TEXT_ID::COPY_PROMPT, u"Copy the author's e-mail address below to the clipboard?"},
     {TEXT_ID::REVISION_PREFIX, u"Revision="},
     {TEXT_ID::OUCH, u"Ouch. Please do not poke me."},
 };

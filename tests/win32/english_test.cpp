@@ -108,7 +108,7 @@ TEST_F(EnglishTest, TheWindowChangesLanguageAtOnceAndBackExactly) {
     const std::wstring bar[] = {L"Browse fi&le...", L"&Copy", L"&Help", L"&About Kestrune...", L"&Exit"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(english.menu_bar[i], bar[i]);
     const std::wstring menu[] = {L"Register Send To &items", L"&Unregister Send To items",
-                                 L"Make shortcut &key Ctrl + Shift + Alt + C", L"Net&work drives as UNC paths",
+                                 L"Create shortcut &key Ctrl + Shift + Alt + C", L"Net&work drives as UNC paths",
                                  L"Enclose in < > for mai&l", L"Show a no&tice after copying from Send To or the key",
                                  L"English (&G)"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(english.window_menu[i], menu[i]);

@@ -1012,7 +1012,7 @@ TEST_F(SendToTest, ShortcutsMadeInOneLanguageAreFoundInTheOther) {
         const std::map<std::wstring, std::string> registered = FOLDER_CONTENTS(links);
         const std::wstring again = SAID(REGISTER(exe, links));
         EXPECT_EQ(again.substr(0, again.find(L"\r\n")),
-                  L"\"Copy full path\" and \"Copy folder path\" are already in the Send To menu.");
+                  L"Already in the Send To menu: \"Copy full path\" and \"Copy folder path\".");
         EXPECT_EQ(FOLDER_CONTENTS(links), registered);
     }
     // Back in Japanese, remove finds the English-named ones.
