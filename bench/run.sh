@@ -38,6 +38,12 @@ start_up() {
 { read -r m_med m_q1 m_q3 _; read -r l_med l_q1 l_q3 m_ratio; read -r t_med t_q1 t_q3 t_ratio; } \
   < <(start_up exit "$rounds" 'KESTRUNE.EXE /fem C:\x\y.txt' 'floor_copy.exe /html <C:\X\Y.TXT>' \
         'floor_copy.exe <C:\X\Y.TXT>')
+# With the notice, as the program's own shortcuts start it: the time until
+# the clipboard holds the copy, against the same run without the notice and
+# the floor's; the notice comes after the clipboard and is not timed.
+{ read -r n_med n_q1 n_q3 _; read -r o_med o_q1 o_q3 n_ratio; read -r c_med c_q1 c_q3 c_ratio; } \
+  < <(start_up clipboard "$rounds" 'KESTRUNE.EXE /fen C:\x\y.txt' 'KESTRUNE.EXE /fe C:\x\y.txt' \
+        'floor_copy.exe C:\X\Y.TXT')
 # The normal start against its floor, Kestrune's window with nothing behind
 # it, and against a bare captioned window for reference, in one alternating run.
 { read -r w_med w_q1 w_q3 _; read -r g_med g_q1 g_q3 w_ratio; read -r b_med b_q1 b_q3 b_ratio; } \
@@ -54,8 +60,8 @@ median_of() {  # median of the second column of 5 runs of window_bench
 }
 drop_ms=$(median_of drop 100000)
 text_set_ms=$(median_of text_set 32767)
-# The system menu with its own items (Send To, the two forms, the keyboard
-# route), made 1000 times: the total in ms is the time of one in microseconds.
+# The system menu with its own items (the shortcuts, the two forms, the
+# notice, the language), made 1000 times: the total in ms is the time of one in microseconds.
 system_menu_us=$(median_of system_menu 1000)
 # A command tail of 1,500 names on the mapped drive X: (about 29,000
 # characters, as long as a command line gets), planned with the network form
@@ -74,13 +80,15 @@ echo "|---|---|---|---|---|---|"
 echo "| Copy-and-exit run, \`/fe C:\\x\\y.txt\` (median ms, q1-q3) | $e_med ($e_q1-$e_q3) | $f_med ($f_q1-$f_q3) | $e_ratio | ≤ 1.10 | $(verdict "$e_ratio" 1.10) |"
 echo "| Copy-and-exit run in the mail form, \`/fem C:\\x\\y.txt\`, against a floor that puts the link too (median ms, q1-q3) | $m_med ($m_q1-$m_q3) | $l_med ($l_q1-$l_q3) | $m_ratio | ≤ 1.10 | $(verdict "$m_ratio" 1.10) |"
 echo "| The same against the floor that puts the text alone, for reference | $m_med ($m_q1-$m_q3) | $t_med ($t_q1-$t_q3) | $t_ratio | | |"
+echo "| Until the clipboard holds the copy with the notice, \`/fen C:\\x\\y.txt\` as Send To starts it, against the same run without it (median ms, q1-q3) | $n_med ($n_q1-$n_q3) | $o_med ($o_q1-$o_q3) | $n_ratio | ≤ 1.10 | $(verdict "$n_ratio" 1.10) |"
+echo "| The same against the floor's copy, for reference | $n_med ($n_q1-$n_q3) | $c_med ($c_q1-$c_q3) | $c_ratio | | |"
 echo "| Normal start until the window is visible (median ms, q1-q3), against the same window with nothing behind it (\`floor_main_window\`) | $w_med ($w_q1-$w_q3) | $g_med ($g_q1-$g_q3) | $w_ratio | ≤ 1.10 | $(verdict "$w_ratio" 1.10) |"
 echo "| The same against a bare captioned window (\`floor_window\`), for reference | $w_med ($w_q1-$w_q3) | $b_med ($b_q1-$b_q3) | $b_ratio | | |"
-echo "| Size of KESTRUNE.EXE (KB) | $((size / 1024)) | | | ≤ 400 | $(verdict $((size / 1024)) 400) |"
+echo "| Size of KESTRUNE.EXE (KB), with both languages' texts | $((size / 1024)) | | | ≤ 420 | $(verdict $((size / 1024)) 420) |"
 echo "| DLLs imported | ${imports% } | | | Windows' own only | $([ -z "${foreign// }" ] && echo yes || echo "no: $foreign") |"
 echo "| Drop of 100,000 paths until the text box shows the first (ms, median of 5) | $drop_ms | | | < 1000 | $(verdict "$drop_ms" 999.9) |"
 echo "| TEXT_SET on a 32,767-character path (ms, median of 5) | $text_set_ms | | | | |"
-echo "| The system menu with its own items (Send To, the two forms, the keyboard route), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
+echo "| The system menu with its own items (the shortcuts, the two forms, the notice, the language), as the start makes it (µs, median of 5) | $system_menu_us | | | | |"
 echo "| A command tail of $names names on the mapped drive X: with U, the network form (names per second, median of 5) | $network_per_s | | | | |"
 echo "| The same tail without U, for reference (names per second, median of 5) | $plain_per_s | | | | |"
 echo

@@ -7,6 +7,9 @@
 //   MODE exit:    from CreateProcess until the process has ended
 //   MODE window:  from CreateProcess until it shows a visible top-level
 //                 window; then the window is closed (not timed)
+//   MODE clipboard: from CreateProcess until the clipboard changes; then
+//                 a notice the run shows is closed, and its end waited for
+//                 (not timed)
 #include <windows.h>
 
 #include <algorithm>
@@ -31,7 +34,11 @@ double NOW_MS() {
 
 // One start; the time in milliseconds, or a negative value on failure,
 // which is described on stderr.
-double TIME_ONE(const std::wstring& command, bool until_window) {
+enum class UNTIL { EXIT, WINDOW, CLIPBOARD };
+
+double TIME_ONE(const std::wstring& command, UNTIL until) {
+    const bool until_window = until == UNTIL::WINDOW;
+    const DWORD clipboard_before = GetClipboardSequenceNumber();
     std::wstring line = command;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -42,7 +49,24 @@ double TIME_ONE(const std::wstring& command, bool until_window) {
         return -1;
     }
     double elapsed = -1;
-    if (until_window) {
+    if (until == UNTIL::CLIPBOARD) {
+        while (NOW_MS() - start < 20000 && GetClipboardSequenceNumber() == clipboard_before) {
+            if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0 &&
+                GetClipboardSequenceNumber() == clipboard_before) {
+                break;
+            }
+        }
+        if (GetClipboardSequenceNumber() != clipboard_before) {
+            elapsed = NOW_MS() - start;
+        } else {
+            std::fwprintf(stderr, L"%ls: the clipboard did not change\n", command.c_str());
+        }
+        // The notice goes at once rather than after its two seconds.
+        for (int i = 0; i < 100 && WaitForSingleObject(info.hProcess, 20) == WAIT_TIMEOUT; ++i) {
+            if (HWND notice = FindWindowW(L"KestruneNotice", nullptr)) PostMessageW(notice, WM_CLOSE, 0, 0);
+        }
+        if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+    } else if (until_window) {
         HWND window = nullptr;
         while (NOW_MS() - start < 20000) {
             window = kestrune::tools::VISIBLE_WINDOW(info.dwProcessId);
@@ -85,17 +109,18 @@ double QUANTILE(std::vector<double> values, double q) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 5) {
-        std::fwprintf(stderr, L"usage: launch_bench exit|window ROUNDS \"COMMAND A\" \"COMMAND B\" ...\n");
+        std::fwprintf(stderr, L"usage: launch_bench exit|window|clipboard ROUNDS \"COMMAND A\" \"COMMAND B\" ...\n");
         return 64;
     }
-    const bool until_window = std::wstring(argv[1]) == L"window";
+    const std::wstring mode = argv[1];
+    const UNTIL until = mode == L"window" ? UNTIL::WINDOW : mode == L"clipboard" ? UNTIL::CLIPBOARD : UNTIL::EXIT;
     const int rounds = _wtoi(argv[2]);
     const std::vector<std::wstring> commands(argv + 3, argv + argc);
     std::vector<std::vector<double>> times(commands.size());
-    for (const std::wstring& command : commands) TIME_ONE(command, until_window);  // warm the file cache and Wine
+    for (const std::wstring& command : commands) TIME_ONE(command, until);  // warm the file cache and Wine
     for (int i = 0; i < rounds; ++i) {
         for (std::size_t c = 0; c < commands.size(); ++c) {
-            const double elapsed = TIME_ONE(commands[c], until_window);
+            const double elapsed = TIME_ONE(commands[c], until);
             if (elapsed < 0) {
                 std::fwprintf(stderr, L"a run failed (round %d)\n", i);
                 return 1;
