@@ -1,8 +1,20 @@
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "core/command_line.h"
 #include "main_window/startup.h"
 #include "platform/wide.h"
+
+#if defined(__GLIBCXX__)
+// libstdc++'s default terminate handler writes the exception's demangled
+// type to stderr, which a windowed program does not have, and it brings the
+// whole C++ demangler into the executable (some 45 KB). Ending at once is
+// all it would do here anyway.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
+#endif
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     return kestrune::RUN_PROGRAM(instance, kestrune::COMMAND_TAIL(kestrune::U16(GetCommandLineW())), show);
