@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/keyboard_route.h"
 #include "core/text.h"
 #include "u16_print.h"
