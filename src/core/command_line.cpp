@@ -9,8 +9,6 @@ namespace kestrune {
 
 namespace {
 
-bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
-
 // A quote, a drive letter with its colon, or "\\": how a further name begins.
 bool BEGINS_A_NAME(std::u16string_view text) {
     if (text.empty()) return false;

@@ -186,12 +186,9 @@ std::u16string FILE_URI(std::u16string_view path) {
     return uri;
 }
 
-namespace {
-
-// The block for the lines `count` long in all, which `each` hands to the
-// writer one by one.
-template <typename EachLine>
-std::string BLOCK_OF_LINES(std::size_t length, EachLine each) {
+std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines) {
+    std::size_t length = 0;
+    for (const std::u16string& line : lines) length += line.size() + 2;
     // The offsets are not known until the document is written, but their
     // width is: the header is written twice, the second time over the first.
     std::string block = HEADER(0, 0, 0, 0);
@@ -202,12 +199,10 @@ std::string BLOCK_OF_LINES(std::size_t length, EachLine each) {
     const std::size_t start_fragment = block.size();
     // One element around the lines, as a fragment should be.
     block += "<span>";
-    bool first = true;
-    each([&](std::u16string_view line) {
-        if (!first) block += "<br>";
-        first = false;
+    for (const std::u16string& line : lines) {
+        if (&line != &lines.front()) block += "<br>";
         APPEND_LINE(block, line);
-    });
+    }
     block += "</span>";
     const std::size_t end_fragment = block.size();
     block += "<!--EndFragment-->\r\n</body></html>";
@@ -215,25 +210,6 @@ std::string BLOCK_OF_LINES(std::size_t length, EachLine each) {
     return block;
 }
 
-}  // namespace
-
-std::string HTML_FORMAT_BLOCK(std::u16string_view text) {
-    return BLOCK_OF_LINES(text.size(), [&](const auto& line) {
-        for (std::size_t from = 0;;) {
-            const std::size_t end = text.find(u"\r\n", from);
-            line(text.substr(from, end == std::u16string_view::npos ? end : end - from));
-            if (end == std::u16string_view::npos) break;
-            from = end + 2;
-        }
-    });
-}
-
-std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines) {
-    std::size_t length = 0;
-    for (const std::u16string& line : lines) length += line.size() + 2;
-    return BLOCK_OF_LINES(length, [&](const auto& line) {
-        for (const std::u16string& each : lines) line(each);
-    });
-}
+std::string HTML_FORMAT_BLOCK(std::u16string_view text) { return HTML_FORMAT_BLOCK(SPLIT_LINES(text)); }
 
 }  // namespace kestrune

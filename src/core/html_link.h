@@ -37,21 +37,21 @@ namespace kestrune {
 // into a program that imports only Windows' core DLLs.
 std::u16string FILE_URI(std::u16string_view path);
 
-// What the clipboard's "HTML Format" holds for the copied `text`, as UTF-8
-// bytes without the terminating zero: the header (Version 0.9 and the byte
-// offsets of the document and of the fragment, ten digits each so that the
-// header's length is known before the offsets are), then a whole
-// <html><body> document whose fragment holds one line for each CR LF line of
-// `text`, joined by <br>. A line that is a full path, alone or in the mail
-// form's "<" ">", becomes a link to its FILE_URI, the brackets, when it has
-// them, standing as text around the link; any other line stands as text. Text is HTML-escaped ("&", "<", ">", '"'); a U+0000 or half a
-// surrogate pair becomes U+FFFD, so that no reader ends the block early.
-// Built in one pass: a text as long as a command line is no slower per
-// character than a short one.
-std::string HTML_FORMAT_BLOCK(std::u16string_view text);
-
-// The same for `lines` as they go on the clipboard, CR LF between them in
-// the text, without cutting a joined text apart again.
+// What the clipboard's "HTML Format" holds for the copied `lines` (CR LF
+// between them in the text), as UTF-8 bytes without the terminating zero:
+// the header (Version 0.9 and the byte offsets of the document and of the
+// fragment, ten digits each so that the header's length is known before the
+// offsets are), then a whole <html><body> document whose fragment holds one
+// line for each of `lines`, joined by <br>. A line that is a full path,
+// alone or in the mail form's "<" ">", becomes a link to its FILE_URI, the
+// brackets, when it has them, standing as text around the link; any other
+// line stands as text. Text is HTML-escaped ("&", "<", ">", '"'); a U+0000
+// or half a surrogate pair becomes U+FFFD, so that no reader ends the block
+// early. Built in one pass: a copy as long as a command line is no slower
+// per character than a short one.
 std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines);
+
+// The same for a copied `text`, one line for each CR LF line of it.
+std::string HTML_FORMAT_BLOCK(std::u16string_view text);
 
 }  // namespace kestrune

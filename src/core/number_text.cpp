@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "text.h"
+
 namespace kestrune {
 
 namespace {
 
 bool IS_DIGIT(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
 
 }  // namespace
 

@@ -6,8 +6,6 @@ namespace kestrune {
 
 namespace {
 
-bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
-
 // Where the switch group's "/" stands: the first "/" that begins `text` or
 // follows a blank, and is not inside double quotes, where a name with a
 // blank may hold " /". npos when there is none.
@@ -27,11 +25,12 @@ std::int32_t POSITION(std::u16string_view group, char16_t letter) {
     return static_cast<std::int32_t>(FIND_FROM(group, letter));
 }
 
-}  // namespace
-
+// The letters of the switches, upper case.
 bool IS_SWITCH_LETTER(char16_t c) {
     return c == u'E' || c == u'P' || c == u'F' || c == u'U' || c == u'M' || c == u'S' || c == u'N';
 }
+
+}  // namespace
 
 bool IS_SWITCH_TEXT(std::u16string_view text) {
     bool after_letter = false;

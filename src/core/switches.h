@@ -29,9 +29,6 @@ struct SWITCHES {
     bool HELP = false;
 };
 
-// The letters of the switches, upper case.
-bool IS_SWITCH_LETTER(char16_t c);
-
 // Whether `text` is what a switch group holds when nothing but switches was
 // meant: the switches' letters (any case), with single "/" between them
 // ("fe", "P/E"), or nothing at all.

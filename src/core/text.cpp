@@ -71,6 +71,19 @@ std::u16string JOINED_LINES(const std::vector<std::u16string>& lines) {
     return text;
 }
 
+std::vector<std::u16string> SPLIT_LINES(std::u16string_view text) {
+    std::vector<std::u16string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find(u"\r\n", from);
+        if (end == std::u16string_view::npos) {
+            lines.emplace_back(text.substr(from));
+            return lines;
+        }
+        lines.emplace_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+}
+
 std::size_t FIND_FROM(std::u16string_view text, char16_t c, std::size_t from) {
     if (from == 0) from = 1;
     if (from > text.size()) return 0;

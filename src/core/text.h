@@ -24,6 +24,10 @@ std::u16string UPPER_TEXT(std::u16string_view text);
 // A to Z or a to z: the letters a drive can have.
 inline bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
+// A space or a tab: what separates the words of a command line, and what a
+// number may have around it.
+inline bool IS_BLANK(char16_t c) { return c == u' ' || c == u'\t'; }
+
 // 1-based position of the first `c` at or after `from`, 0 when there is none.
 std::size_t FIND_FROM(std::u16string_view text, char16_t c, std::size_t from = 1);
 
@@ -35,6 +39,10 @@ std::u16string HEX_TEXT(std::uint32_t value, std::size_t digits);
 
 // `lines` as one text, CR LF between each two and none after the last.
 std::u16string JOINED_LINES(const std::vector<std::u16string>& lines);
+
+// The lines of `text`, cut at each CR LF: JOINED_LINES taken back. A text
+// without one is one line, an empty text one empty line.
+std::vector<std::u16string> SPLIT_LINES(std::u16string_view text);
 
 // `value` in decimal digits, without sign or separators.
 std::u16string DECIMAL_TEXT(std::uint32_t value);

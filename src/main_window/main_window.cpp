@@ -8,6 +8,7 @@
 #include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
+#include "core/text.h"
 #include "core/texts.h"
 #include "core/number_text.h"
 #include "core/path_parts.h"
@@ -452,9 +453,10 @@ void MainWindow::TEXT_SET() {
     if (!derived.text.empty()) SET_TEXT1(derived.text);
 }
 
-// The text box holds one line, as typed or derived: its mail form's
-// brackets, if any, stand as the user left them.
-bool MainWindow::CP() { return COPY({TEXT1_TEXT()}); }
+// The text box's text as it stands, typed or derived, the mail form's
+// brackets as the user left them; its lines, should it hold a line break,
+// each a line of the copy.
+bool MainWindow::CP() { return COPY(SPLIT_LINES(TEXT1_TEXT())); }
 
 bool MainWindow::COPY(const std::vector<std::u16string>& lines) {
     return COPY_LINES(OWNER(), lines, forms.mail, clipboard_calls);

@@ -160,8 +160,9 @@ TEST(RememberedDrives, AsksOnceForEachLetterAndAnswer) {
 }
 
 // Where upper case would name another file, the name keeps its case: a
-// WSL share is known by its name alone; a drive of this PC has the name's
-// own folder asked whether it is case-sensitive; nothing else is asked.
+// WSL share is known by its name alone; a drive of this PC has each folder
+// on the way to the name asked whether it is case-sensitive, up to the
+// root; nothing else is asked.
 TEST(KeepsCase, OnWslSharesAndInCaseSensitiveFolders) {
     const struct {
         const char* what;

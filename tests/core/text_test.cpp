@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "u16_print.h"
 
 namespace kestrune {
@@ -38,6 +40,26 @@ TEST(Find, CountsFromOneAndGivesZeroWhenAbsent) {
     EXPECT_EQ(FIND_FROM(u"", u'c'), 0u);
     EXPECT_EQ(FIND_LAST(u"a\\b\\c", u'\\'), 4u);
     EXPECT_EQ(FIND_LAST(u"abc", u'\\'), 0u);
+}
+
+// A text cut at its CR LFs and joined again is the same text, whatever line
+// breaks of other kinds or empty lines it holds.
+TEST(Lines, SplitAtCrLfAndJoinedBack) {
+    const struct {
+        const char16_t* text;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        {u"", {u""}},
+        {u"C:\\A.TXT", {u"C:\\A.TXT"}},
+        {u"A\r\nB\r\nC", {u"A", u"B", u"C"}},
+        {u"A\r\n", {u"A", u""}},
+        {u"\r\n\r\n", {u"", u"", u""}},
+        {u"A\nB\rC", {u"A\nB\rC"}},  // only CR LF ends a line
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SPLIT_LINES(c.text), c.lines) << TO_UTF8(c.text);
+        EXPECT_EQ(JOINED_LINES(c.lines), c.text) << TO_UTF8(c.text);
+    }
 }
 
 }  // namespace
