@@ -63,6 +63,21 @@ SELECTION SELECTION_OF_ITEMS(std::size_t selected, std::vector<std::u16string> p
     return selection;
 }
 
+WAIT_STEP SelectionWait::AT(std::uint64_t now_ms, unsigned answers) {
+    if (answers != answers_) {
+        answers_ = answers;
+        quiet_since_ = now_ms;
+        cancel_unanswered_ = false;
+        return WAIT_STEP::WAIT;
+    }
+    if (now_ms - quiet_since_ < quiet_limit_) return WAIT_STEP::WAIT;
+    if (cancel_unanswered_) return WAIT_STEP::GIVE_UP;
+    cancel_unanswered_ = true;
+    quiet_since_ = now_ms;
+    quiet_limit_ = grace_ms_;
+    return WAIT_STEP::CANCEL;
+}
+
 std::u16string NOTHING_TO_COPY_TEXT(SELECTION_OUTCOME outcome, std::u16string_view failure) {
     // In SELECTION_OUTCOME's order; NAMES copies, and has no reason.
     constexpr TEXT_ID REASONS[] = {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,33 @@ struct SELECTION {
 // item, a file inside a ZIP folder) were left out, and an empty path counts
 // as none.
 SELECTION SELECTION_OF_ITEMS(std::size_t selected, std::vector<std::u16string> paths);
+
+// What the thread that waits for a reading of the selection does at each
+// look at it: waits on, cancels the call to Explorer the reading is blocked
+// in, or gives the reading up.
+enum class WAIT_STEP { WAIT, CANCEL, GIVE_UP };
+
+// How long Explorer is waited for. As long as it answers (the reading's
+// count of calls that returned goes up), the wait goes on: a long selection
+// that keeps answering is read to its end. After `wait_ms` of silence the
+// call the reading waits in is cancelled, which lets a reading blocked by
+// one hung window go on; from then on, silence of `grace_ms` cancels the
+// next blocked call, and a cancel that brings no answer within `grace_ms`
+// gives up. A hung Explorer costs the wait and the grace, no more.
+class SelectionWait {
+public:
+    SelectionWait(std::uint64_t now_ms, unsigned answers, std::uint64_t wait_ms, std::uint64_t grace_ms)
+        : answers_(answers), quiet_since_(now_ms), quiet_limit_(wait_ms), grace_ms_(grace_ms) {}
+    // The step at `now_ms`, with `answers` calls returned so far.
+    WAIT_STEP AT(std::uint64_t now_ms, unsigned answers);
+
+private:
+    unsigned answers_;
+    std::uint64_t quiet_since_;
+    std::uint64_t quiet_limit_;
+    std::uint64_t grace_ms_;
+    bool cancel_unanswered_ = false;
+};
 
 // The exit code of a start with S and E that copied nothing: the clipboard
 // is as it was. 1 stays what it is for every start: the copy or the

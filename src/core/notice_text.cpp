@@ -41,6 +41,11 @@ long LARGEST_THAT_FITS(std::size_t most, Fits fits) {
     return low;
 }
 
+// The monitor under the pointer, or the nearest one; null for none.
+const MONITOR_AREA* MONITOR_UNDER(const MONITOR_AREAS& monitors, float x, float y) {
+    return MONITOR_OF(monitors, {x, y, x + 1, y + 1});
+}
+
 }  // namespace
 
 std::u16string SHORTENED_IN_THE_MIDDLE(std::u16string_view line, int width, const TEXT_WIDTH_FN& width_of) {
@@ -77,9 +82,16 @@ std::u16string NOTICE_TEXT(const std::vector<std::u16string>& lines, int width, 
     return text;
 }
 
+int NOTICE_TEXT_WIDTH(const MONITOR_AREAS& monitors, float pointer_x, float pointer_y, int widest, int around) {
+    const MONITOR_AREA* monitor = MONITOR_UNDER(monitors, pointer_x, pointer_y);
+    if (!monitor) return widest;
+    const int room = static_cast<int>(monitor->work.right - monitor->work.left) - around;
+    return std::max(1, std::min(widest, room));
+}
+
 SCREEN_AREA NOTICE_AREA(const MONITOR_AREAS& monitors, float pointer_x, float pointer_y, float width, float height,
                         float margin) {
-    const MONITOR_AREA* monitor = MONITOR_OF(monitors, {pointer_x, pointer_y, pointer_x + 1, pointer_y + 1});
+    const MONITOR_AREA* monitor = MONITOR_UNDER(monitors, pointer_x, pointer_y);
     if (!monitor) return {pointer_x, pointer_y, pointer_x + width, pointer_y + height};
     const SCREEN_AREA& work = monitor->work;
     const float left = KEEP_WITHIN(work.right - margin - width, width, work.left, work.right);

@@ -27,6 +27,13 @@ std::u16string SHORTENED_IN_THE_MIDDLE(std::u16string_view line, int width, cons
 // (mail form and all) fitted to `width`, and for more lines how many more.
 std::u16string NOTICE_TEXT(const std::vector<std::u16string>& lines, int width, const TEXT_WIDTH_FN& width_of);
 
+// How wide the notice's text may be: `widest`, or less where the work area
+// of the monitor under the pointer (the nearest one when the pointer is on
+// none) is narrower than the text and `around` it (the notice's frame,
+// padding and margins, both sides together); never less than 1. No
+// monitors: `widest`.
+int NOTICE_TEXT_WIDTH(const MONITOR_AREAS& monitors, float pointer_x, float pointer_y, int widest, int around);
+
 // Where the notice stands, `width` by `height`: in the bottom right-hand
 // corner of the work area of the monitor under the pointer (the nearest one
 // when the pointer is on none), `margin` in from its edges, clear of the

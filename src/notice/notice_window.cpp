@@ -1,7 +1,5 @@
 #include "notice/notice_window.h"
 
-#include <algorithm>
-
 #include "core/main_form.h"
 #include "core/notice_text.h"
 #include "platform/system_library.h"
@@ -52,7 +50,7 @@ bool NoticeWindow::SHOW(const std::vector<std::u16string>& lines, const NoticeCa
          old = FindWindowExW(nullptr, old, NOTICE_CLASS, nullptr)) {
         PostMessageW(old, WM_CLOSE, 0, 0);
     }
-    if (!REGISTER_WINDOW_CLASS(instance, NOTICE_CLASS, WND_PROC)) return false;
+    if (!REGISTER_WINDOW_CLASS(instance, NOTICE_CLASS, OwnerWindowProc<NoticeWindow>::PROC)) return false;
 
     POINT pointer{};
     GetCursorPos(&pointer);
@@ -62,13 +60,9 @@ bool NoticeWindow::SHOW(const std::vector<std::u16string>& lines, const NoticeCa
     padding_ = TWIPS_TO_PIXELS(PADDING, dpi_);
     const int margin = TWIPS_TO_PIXELS(MARGIN, dpi_);
     const MONITOR_AREAS monitors = MONITOR_PIXELS();
-    const MONITOR_AREA* monitor = MONITOR_OF(monitors, {static_cast<float>(pointer.x), static_cast<float>(pointer.y),
-                                                        static_cast<float>(pointer.x + 1), static_cast<float>(pointer.y + 1)});
-    int width = TWIPS_TO_PIXELS(TEXT_WIDTH, dpi_);
-    if (monitor) {
-        const int room = static_cast<int>(monitor->work.right - monitor->work.left) - 2 * (margin + padding_ + 1);
-        width = std::max(1, std::min(width, room));
-    }
+    // Both sides: the margin, the one-pixel border and the padding.
+    const int width = NOTICE_TEXT_WIDTH(monitors, static_cast<float>(pointer.x), static_cast<float>(pointer.y),
+                                        TWIPS_TO_PIXELS(TEXT_WIDTH, dpi_), 2 * (margin + 1 + padding_));
     text_ = NOTICE_TEXT(lines, width, [&](std::u16string_view text) { return static_cast<int>(MEASURE_TEXT(font_, text).cx); });
     const SIZE text_size = MEASURE_TEXT(font_, text_);
     const RECT outer = OUTER_FOR_CLIENT({0, 0, text_size.cx + 2 * padding_, text_size.cy + 2 * padding_}, STYLE,
@@ -91,13 +85,6 @@ bool NoticeWindow::SHOW(const std::vector<std::u16string>& lines, const NoticeCa
     UpdateWindow(window_);
     if (calls.announce) calls.announce(provider_, whole);
     return true;
-}
-
-LRESULT CALLBACK NoticeWindow::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* self = static_cast<NoticeWindow*>(WINDOW_OBJECT(window, message, lparam));
-    if (message == WM_NCCREATE) self->window_ = window;
-    return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
-                                 : DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT NoticeWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {

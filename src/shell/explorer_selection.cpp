@@ -281,31 +281,14 @@ SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls) 
     HANDLE thread = CreateThread(nullptr, 0, READ_ON_THREAD, handed.get(), 0, &thread_id);
     if (!thread) return FAILED_FOR(HRESULT_FROM_WIN32(GetLastError()));
     static_cast<void>(handed.release());
-    // Explorer is waited for as long as it answers: a long selection that
-    // goes on answering is read to its end. After `wait_ms` of silence the
-    // call the reading waits in is cancelled, which lets a reading blocked
-    // by one hung window go on; from then on, silence of `grace_ms` cancels
-    // the next blocked call, and a cancel that brings neither an answer nor
-    // the end within it gives up: a hung Explorer costs the wait and the
-    // grace, no more.
-    unsigned answers = reading->answers;
-    ULONGLONG quiet_since = GetTickCount64();
-    ULONGLONG quiet_limit = calls.wait_ms;
-    bool cancel_unanswered = false;
+    SelectionWait wait(GetTickCount64(), reading->answers, calls.wait_ms, calls.grace_ms);
     DWORD waited = WAIT_TIMEOUT;
     while ((waited = WaitForSingleObject(thread, 50)) == WAIT_TIMEOUT) {
-        const ULONGLONG now = GetTickCount64();
-        if (const unsigned seen = reading->answers; seen != answers) {
-            answers = seen;
-            quiet_since = now;
-            cancel_unanswered = false;
-        } else if (now - quiet_since >= quiet_limit) {
-            if (cancel_unanswered) break;
+        const WAIT_STEP step = wait.AT(GetTickCount64(), reading->answers);
+        if (step == WAIT_STEP::GIVE_UP) break;
+        if (step == WAIT_STEP::CANCEL) {
             ++reading->cancels;
             if (calls.cancel) calls.cancel(thread_id);
-            cancel_unanswered = true;
-            quiet_since = now;
-            quiet_limit = calls.grace_ms;
         }
     }
     // One that ended just as it was given up on still counts.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "u16_print.h"
 
 namespace kestrune {
@@ -152,6 +155,36 @@ TEST(NothingToCopyText, SaysWhyAndWhatToDo) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NOTHING_TO_COPY_TEXT(c.outcome, c.failure), first + c.reason + last) << TO_UTF8(c.reason);
+    }
+}
+
+// The waiting thread's steps for a reading looked at now and then: each
+// row is (time in ms, calls returned so far) and the step it gives, with a
+// wait of 5000 ms and a grace of 1000 ms.
+TEST(SelectionWait, WaitsWhileExplorerAnswersThenCancelsThenGivesUp) {
+    struct LOOK {
+        std::uint64_t now;
+        unsigned answers;
+        WAIT_STEP step;
+    };
+    const struct {
+        const char* what;
+        std::vector<LOOK> looks;
+    } cases[] = {
+        {"answering all along, however long",
+         {{4000, 1, WAIT_STEP::WAIT}, {8000, 2, WAIT_STEP::WAIT}, {12000, 3, WAIT_STEP::WAIT}}},
+        {"silent for the wait: a cancel, then silent for the grace: given up",
+         {{4999, 0, WAIT_STEP::WAIT}, {5000, 0, WAIT_STEP::CANCEL}, {5999, 0, WAIT_STEP::WAIT},
+          {6000, 0, WAIT_STEP::GIVE_UP}}},
+        {"a cancel that brings answers: on, and the next silence costs the grace alone",
+         {{5000, 0, WAIT_STEP::CANCEL}, {5100, 4, WAIT_STEP::WAIT}, {6099, 4, WAIT_STEP::WAIT},
+          {6100, 4, WAIT_STEP::CANCEL}, {6300, 9, WAIT_STEP::WAIT}, {7300, 9, WAIT_STEP::CANCEL},
+          {8300, 9, WAIT_STEP::GIVE_UP}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectionWait wait(0, 0, 5000, 1000);
+        for (const LOOK& look : c.looks) EXPECT_EQ(wait.AT(look.now, look.answers), look.step) << look.now;
     }
 }
 

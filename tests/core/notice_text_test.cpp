@@ -109,5 +109,30 @@ TEST(NoticeArea, StandsInTheCornerOfTheWorkAreaUnderThePointer) {
     EXPECT_EQ(area.bottom, 170 - 16);
 }
 
+// The text's width: the most the notice allows, or what a narrow work area
+// under the pointer leaves once the room around the text is taken.
+TEST(NoticeTextWidth, TheWidestUnlessTheWorkAreaUnderThePointerIsNarrower) {
+    const MONITOR_AREAS monitors = {
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+        {{1920, 0, 2560, 480}, {1982, 0, 2560, 480}, false},  // 640 wide, taskbar on its left
+    };
+    const struct {
+        const char* what;
+        const MONITOR_AREAS& monitors;
+        float x, y;
+        int width;
+    } cases[] = {
+        {"a wide monitor", monitors, 500, 500, 400},
+        {"a narrow work area", monitors, 2000, 100, (2560 - 1982) - 200},
+        {"between monitors: the nearest", monitors, 2700, 100, (2560 - 1982) - 200},
+        {"no monitors", {}, 10, 10, 400},
+        {"no room at all", {{{0, 0, 150, 100}, {0, 0, 150, 100}, true}}, 10, 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NOTICE_TEXT_WIDTH(c.monitors, c.x, c.y, 400, 200), c.width);
+    }
+}
+
 }  // namespace
 }  // namespace kestrune
