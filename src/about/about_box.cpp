@@ -69,7 +69,7 @@ void AboutBox::SHOW() {
 
 bool AboutBox::LOAD() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, WND_PROC)) return false;
+    if (!REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, OwnerWindowProc<AboutBox>::PROC)) return false;
     high_contrast_ = high_contrast_on();
     dpi_ = WINDOW_DPI(main_);
     const auto px = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
@@ -313,13 +313,6 @@ void AboutBox::COMMAND1_CLICK(int index) {
 void AboutBox::LABEL1_DBLCLICK(int index) {
     if (index == 2) MSG_BOX(window_, REVISION_TEXT(APP().revision), MB_OK);
     if (index == 3) MSG_BOX(window_, TEXT_OF(TEXT_ID::OUCH), MB_OK);
-}
-
-LRESULT CALLBACK AboutBox::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* self = static_cast<AboutBox*>(WINDOW_OBJECT(window, message, lparam));
-    if (message == WM_NCCREATE) self->window_ = window;
-    return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
-                                 : DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT AboutBox::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {

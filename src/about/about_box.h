@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/high_contrast.h"
+#include "platform/window_class.h"
 
 namespace kestrune {
 
@@ -53,7 +54,7 @@ public:
     HighContrastFn high_contrast_on = HIGH_CONTRAST_ON;
 
 private:
-    static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    friend struct OwnerWindowProc<AboutBox>;
     LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
     bool CREATE_CONTROLS();
     void APPLY_FONTS();

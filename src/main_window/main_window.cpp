@@ -93,7 +93,8 @@ bool MainWindow::CREATE(HINSTANCE instance) {
         HICON small_icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KESTRUNE), IMAGE_ICON,
                                                          GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                                          LR_DEFAULTCOLOR));
-        if (!REGISTER_WINDOW_CLASS(instance, ids::MAIN_WINDOW_CLASS, WND_PROC, icon, small_icon)) {
+        if (!REGISTER_WINDOW_CLASS(instance, ids::MAIN_WINDOW_CLASS, OwnerWindowProc<MainWindow>::PROC, icon,
+                                   small_icon)) {
             failed();
             if (small_icon) DestroyIcon(small_icon);
             return false;
@@ -126,15 +127,6 @@ bool MainWindow::CREATE(HINSTANCE instance) {
     }
     APPEND_SYSTEM_MENU_ITEMS(*this);
     return true;
-}
-
-LRESULT CALLBACK MainWindow::WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* self = static_cast<MainWindow*>(WINDOW_OBJECT(window, message, lparam));
-    if (message == WM_NCCREATE) self->window_ = window;
-    // After WM_DESTROY the object has let go of the window; the last messages
-    // are the system's.
-    return self && self->window_ ? self->HANDLE_MESSAGE(message, wparam, lparam)
-                                 : DefWindowProcW(window, message, wparam, lparam);
 }
 
 LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -19,6 +19,7 @@
 #include "platform/shell_drop.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
+#include "platform/window_class.h"
 
 namespace kestrune {
 
@@ -84,7 +85,7 @@ public:
     GetDpiForWindowFn get_dpi_for_window = nullptr;
 
 private:
-    static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    friend struct OwnerWindowProc<MainWindow>;
     LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
 
     bool CREATE_CONTROLS();

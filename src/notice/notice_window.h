@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "notice/notice_automation.h"
+#include "platform/window_class.h"
 
 namespace kestrune {
 
@@ -47,7 +48,7 @@ public:
     int DPI() const { return dpi_; }
 
 private:
-    static LRESULT CALLBACK WND_PROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    friend struct OwnerWindowProc<NoticeWindow>;
     LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
     void PAINT();
     LRESULT ON_GET_OBJECT(WPARAM wparam, LPARAM lparam);
