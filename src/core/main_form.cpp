@@ -171,6 +171,8 @@ int TWIPS_TO_PIXELS(double twips, int dpi) { return static_cast<int>(std::lround
 
 float PIXELS_TO_TWIPS(int pixels, int dpi) { return static_cast<float>(pixels * 1440.0 / dpi); }
 
+int FONT_HEIGHT_OF_POINTS(double points, int dpi) { return -static_cast<int>(std::lround(points * dpi / 72.0)); }
+
 float POSITION_FROM_TEXT(std::u16string_view text, int dpi) {
     const double twips = TEXT_TO_NUMBER(text);
     if (!std::isfinite(twips) || std::fabs(twips) > std::numeric_limits<float>::max()) return 0.0f;

@@ -101,6 +101,10 @@ std::vector<std::u16string> PATH_LINES(const std::vector<std::u16string>& names,
 int TWIPS_TO_PIXELS(double twips, int dpi);
 float PIXELS_TO_TWIPS(int pixels, int dpi);
 
+// A font's LOGFONT height for `points` at `dpi`: negative, so that it is
+// the character's height without the leading, as a point size means.
+int FONT_HEIGHT_OF_POINTS(double points, int dpi);
+
 // A stored "Top" or "Left" as twips. A value the window cannot take (not
 // finite, beyond single precision, or a pixel position beyond the 16-bit
 // range Windows keeps window coordinates in) reads as 0, like any text that

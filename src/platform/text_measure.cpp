@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/main_form.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
 
@@ -12,7 +13,7 @@ namespace kestrune {
 
 HFONT CREATE_POINT_FONT(const wchar_t* face, double points, bool underline, BYTE charset, int dpi) {
     LOGFONTW font{};
-    font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
+    font.lfHeight = FONT_HEIGHT_OF_POINTS(points, dpi);
     font.lfWeight = FW_NORMAL;
     font.lfUnderline = underline ? TRUE : FALSE;
     font.lfCharSet = charset;

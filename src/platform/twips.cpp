@@ -82,7 +82,7 @@ HFONT CREATE_UI_FONT(int dpi) {
 HFONT CREATE_UI_FONT(int dpi, double points, bool underline) {
     LOGFONTW font{};
     if (!MESSAGE_FONT(dpi, font)) return nullptr;
-    font.lfHeight = -static_cast<LONG>(points * dpi / 72.0 + 0.5);
+    font.lfHeight = FONT_HEIGHT_OF_POINTS(points, dpi);
     font.lfWidth = 0;
     font.lfUnderline = underline ? TRUE : FALSE;
     return CreateFontIndirectW(&font);
