@@ -47,7 +47,7 @@ std::string SHOW_NUMBER(double value) {
     return buffer;
 }
 
-std::string SHOW_RECT(const char* name, const ABOUT_RECT& r) {
+std::string SHOW_RECT(const char* name, const TWIPS_RECT& r) {
     return std::string(name) + " {" + SHOW_NUMBER(r.left) + ", " + SHOW_NUMBER(r.top) + ", " + SHOW_NUMBER(r.width) +
            ", " + SHOW_NUMBER(r.height) + "}\n";
 }
@@ -72,7 +72,7 @@ std::string SHOW_LAYOUT(const ABOUT_LAYOUT& l) {
     return out + "outer " + SHOW_NUMBER(l.outer_width) + " x " + SHOW_NUMBER(l.outer_height);
 }
 
-bool SAME_RECT(const ABOUT_RECT& a, const ABOUT_RECT& b) {
+bool SAME_RECT(const TWIPS_RECT& a, const TWIPS_RECT& b) {
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
 

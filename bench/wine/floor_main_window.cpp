@@ -11,11 +11,12 @@
 #include "platform/wide.h"
 
 using kestrune::WIDE;
-using kestrune::design::TWIPS_RECT;
+using kestrune::TWIPS_RECT;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const int dpi = static_cast<int>(GetDpiForSystem());
-    const auto pixels = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
+    // The design is in whole twips.
+    const auto pixels = [dpi](double twips) { return MulDiv(static_cast<int>(twips), dpi, 1440); };
 
     kestrune::floor::REGISTER_CLASS(instance);
     HMENU menu = CreateMenu();

@@ -2,9 +2,9 @@
 
 #include "app/identity.h"
 #include "core/about_layout.h"
-#include "core/main_form.h"
 #include "core/texts.h"
 #include "core/text.h"
+#include "core/units.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -32,7 +32,7 @@ constexpr COLORREF LABEL_COLOUR = RGB(0, 0, 192);
 constexpr double BUTTON_WIDTH = 1215, BUTTON_HEIGHT = 375;
 
 // The design's client area, which the layout replaces.
-constexpr design::TWIPS_RECT DESIGN_CLIENT{3165, 2175, 4320, 2700};
+constexpr TWIPS_RECT DESIGN_CLIENT{3165, 2175, 4320, 2700};
 
 SIZE ICON_PIXELS(HICON icon) {
     SIZE size{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
@@ -161,20 +161,20 @@ void AboutBox::ARRANGE(HICON icon) {
     const auto to_twips = [&](LONG pixels) { return static_cast<double>(PIXELS_TO_TWIPS(pixels, dpi_)); };
     ABOUT_MEASURES measures;
     const SIZE icon_size = ICON_PIXELS(icon);
-    measures.icon = {to_twips(icon_size.cx), to_twips(icon_size.cy)};
+    measures.icon = {.width = to_twips(icon_size.cx), .height = to_twips(icon_size.cy)};
     for (int i = 0; i < 4; ++i) {
         SetWindowTextW(label_[i], WIDE(texts[i]).c_str());
         const SIZE size = MEASURE_TEXT(i == 1 ? title_font_ : font_, texts[i]);
-        measures.texts[i] = {to_twips(size.cx), to_twips(size.cy)};
+        measures.texts[i] = {.width = to_twips(size.cx), .height = to_twips(size.cy)};
     }
-    measures.buttons[0] = measures.buttons[1] = {BUTTON_WIDTH, BUTTON_HEIGHT};
+    measures.buttons[0] = measures.buttons[1] = {.width = BUTTON_WIDTH, .height = BUTTON_HEIGHT};
     RECT frame{0, 0, 0, 0};
     frame = OUTER_FOR_CLIENT(frame, STYLE, EX_STYLE, false, dpi_);
-    measures.frame = {to_twips(frame.right - frame.left), to_twips(frame.bottom - frame.top)};
+    measures.frame = {.width = to_twips(frame.right - frame.left), .height = to_twips(frame.bottom - frame.top)};
 
     const ABOUT_LAYOUT layout = ABOUT_ARRANGE(measures);
     const auto px = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
-    const auto place = [&](HWND control, const ABOUT_RECT& r) {
+    const auto place = [&](HWND control, const TWIPS_RECT& r) {
         MoveWindow(control, px(r.left), px(r.top), px(r.width), px(r.height), FALSE);
     };
     place(picture_, layout.Picture1);

@@ -43,7 +43,7 @@ ABOUT_LAYOUT ABOUT_ARRANGE(const ABOUT_MEASURES& measures) {
     const auto& text = measures.texts;
 
     layout.Picture1 = {EDGE_X, EDGE_Y, measures.icon.width, measures.icon.height};
-    const ABOUT_RECT& icon = layout.Picture1;
+    const TWIPS_RECT& icon = layout.Picture1;
     const double text_left = EDGE_X + icon.left + icon.width + SPACE_X;
 
     // The rows below start under the comments, not under the icon: a tall

@@ -8,42 +8,31 @@
 #include <string>
 
 #include "screen_area.h"
+#include "units.h"
 
 namespace kestrune {
 
-// Twips. Doubles, because a measured text may end in a fraction of a twip and
-// the steps that take such a value over leave it as it is.
-struct ABOUT_SIZE {
-    double width = 0;
-    double height = 0;
-};
-
-struct ABOUT_RECT {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
-// What the load handler measures before it places anything.
+// What the load handler measures before it places anything, in twips: sizes
+// alone, each a rectangle at 0, 0.
 struct ABOUT_MEASURES {
-    ABOUT_SIZE icon;  // Picture1 after sizing itself to its picture
+    TWIPS_RECT icon;  // Picture1 after sizing itself to its picture
     // The texts of Label1(0..3): comments, product name, version text, and the
     // maker's notice with the contact line below it (width of the wider line,
     // height of both). Label 1's text is measured at its own 36 pt, the rest
     // in the window's font.
-    ABOUT_SIZE texts[4];
-    ABOUT_SIZE buttons[2] = {{1215, 375}, {1215, 375}};  // Command1(0..1), never resized
+    TWIPS_RECT texts[4];
+    // Command1(0..1), never resized.
+    TWIPS_RECT buttons[2] = {{.width = 1215, .height = 375}, {.width = 1215, .height = 375}};
     // Outer size minus client size: the borders and the title bar.
-    ABOUT_SIZE frame;
+    TWIPS_RECT frame;
 };
 
 // Indexes follow the controls: Label1(0..3), Command1(0..1). The layout takes
 // it that a control reports back the place and size it was given.
 struct ABOUT_LAYOUT {
-    ABOUT_RECT Picture1;
-    ABOUT_RECT Label1[4];
-    ABOUT_RECT Command1[2];
+    TWIPS_RECT Picture1;
+    TWIPS_RECT Label1[4];
+    TWIPS_RECT Command1[2];
     double outer_width = 0;
     double outer_height = 0;
 };

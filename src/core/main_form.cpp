@@ -167,12 +167,6 @@ std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_vie
     return std::u16string(unwrapped);
 }
 
-int TWIPS_TO_PIXELS(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
-
-float PIXELS_TO_TWIPS(int pixels, int dpi) { return static_cast<float>(pixels * 1440.0 / dpi); }
-
-int FONT_HEIGHT_OF_POINTS(double points, int dpi) { return -static_cast<int>(std::lround(points * dpi / 72.0)); }
-
 float POSITION_FROM_TEXT(std::u16string_view text, int dpi) {
     const double twips = TEXT_TO_NUMBER(text);
     if (!std::isfinite(twips) || std::fabs(twips) > std::numeric_limits<float>::max()) return 0.0f;
@@ -201,11 +195,8 @@ WINDOW_POSITION CLAMP_TO_MONITOR(WINDOW_POSITION position, float height, float w
 }
 
 MF_LAYOUT MF_ARRANGE(int dpi, const MF_FONT_MEASURES& font) {
-    const auto px = [dpi](const design::TWIPS_RECT& r) {
-        return PIXEL_RECT{TWIPS_TO_PIXELS(r.left, dpi), TWIPS_TO_PIXELS(r.top, dpi), TWIPS_TO_PIXELS(r.width, dpi),
-                          TWIPS_TO_PIXELS(r.height, dpi)};
-    };
-    MF_LAYOUT layout{px(design::LABEL1_0), px(design::CHECK1), px(design::TEXT1)};
+    MF_LAYOUT layout{TWIPS_TO_PIXELS(design::LABEL1_0, dpi), TWIPS_TO_PIXELS(design::CHECK1, dpi),
+                     TWIPS_TO_PIXELS(design::TEXT1, dpi)};
     const int design_row_bottom = std::max(layout.Label1_0.top + layout.Label1_0.height,
                                            layout.Check1.top + layout.Check1.height);
     const int gap = layout.Text1.top - design_row_bottom;

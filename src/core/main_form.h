@@ -12,14 +12,11 @@
 #include "screen_area.h"
 #include "switches.h"
 #include "texts.h"
+#include "units.h"
 
 namespace kestrune {
 
 namespace design {
-
-struct TWIPS_RECT {
-    int left, top, width, height;
-};
 
 // The client area's place on the screen and its size as designed.
 inline constexpr TWIPS_RECT MF_CLIENT{1395, 2310, 6660, 690};
@@ -97,14 +94,6 @@ COMMAND_LINE_RUN PLAN_RUN_OF_NAMES(const SWITCHES& switches, const std::vector<s
 std::vector<std::u16string> PATH_LINES(const std::vector<std::u16string>& names, int check_value,
                                        const PATH_FORMS& forms = {}, DriveLookup* drives = nullptr);
 
-// Twips and pixels at `dpi` dots per inch (1440 / dpi twips per pixel).
-int TWIPS_TO_PIXELS(double twips, int dpi);
-float PIXELS_TO_TWIPS(int pixels, int dpi);
-
-// A font's LOGFONT height for `points` at `dpi`: negative, so that it is
-// the character's height without the leading, as a point size means.
-int FONT_HEIGHT_OF_POINTS(double points, int dpi);
-
 // A stored "Top" or "Left" as twips. A value the window cannot take (not
 // finite, beyond single precision, or a pixel position beyond the 16-bit
 // range Windows keeps window coordinates in) reads as 0, like any text that
@@ -135,9 +124,6 @@ WINDOW_POSITION CLAMP_TO_MONITOR(WINDOW_POSITION position, float height, float w
 // that tall and moves the text box down by as much, keeping the design's gap
 // between the rows; the text box becomes as tall as a line and its borders; a
 // caption wider than its control widens the control to the right.
-struct PIXEL_RECT {
-    int left = 0, top = 0, width = 0, height = 0;
-};
 struct MF_FONT_MEASURES {
     int line_height = 0;  // the font's tmHeight
     int text_frame = 0;   // the text box's borders, top and bottom together

@@ -34,10 +34,8 @@ constexpr DWORD STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
 constexpr DWORD EX_STYLE = WS_EX_CONTROLPARENT;
 
 RECT DESIGN_CLIENT_PIXELS(int dpi) {
-    const design::TWIPS_RECT& c = design::MF_CLIENT;
-    const int left = TWIPS_TO_PIXELS(c.left, dpi);
-    const int top = TWIPS_TO_PIXELS(c.top, dpi);
-    return RECT{left, top, left + TWIPS_TO_PIXELS(c.width, dpi), top + TWIPS_TO_PIXELS(c.height, dpi)};
+    const PIXEL_RECT c = TWIPS_TO_PIXELS(design::MF_CLIENT, dpi);
+    return RECT{c.left, c.top, c.left + c.width, c.top + c.height};
 }
 
 // The outer size that gives the design's client area at `dpi`, with the

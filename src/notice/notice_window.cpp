@@ -1,6 +1,6 @@
 #include "notice/notice_window.h"
 
-#include "core/main_form.h"
+#include "core/units.h"
 #include "core/notice_text.h"
 #include "platform/system_library.h"
 #include "platform/text_measure.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/main_form.h"
+#include "core/units.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
 

@@ -1,6 +1,6 @@
 #include "platform/twips.h"
 
-#include "core/main_form.h"
+#include "core/units.h"
 #include "platform/system_library.h"
 
 namespace kestrune {

@@ -13,18 +13,18 @@ namespace {
 
 using PLACE = std::array<double, 4>;  // left, top, width, height: gtest prints it whole
 
-PLACE OF(const ABOUT_RECT& r) { return {r.left, r.top, r.width, r.height}; }
+PLACE OF(const TWIPS_RECT& r) { return {r.left, r.top, r.width, r.height}; }
 
 // A 32 × 32 icon at 15 twips a pixel, the identity's texts as a 9.75 pt
 // window font and a 36 pt product name measure them, buttons as designed.
 ABOUT_MEASURES TYPICAL() {
     ABOUT_MEASURES m;
-    m.icon = {480, 480};
-    m.texts[0] = {1620, 180};  // "File Kestrune Tool"
-    m.texts[1] = {2850, 720};  // "Kestrune" at 36 pt
-    m.texts[2] = {660, 180};   // "Ver 1.31"
-    m.texts[3] = {3000, 360};  // notice and contact line
-    m.frame = {90, 405};
+    m.icon = {.width = 480, .height = 480};
+    m.texts[0] = {.width = 1620, .height = 180};  // "File Kestrune Tool"
+    m.texts[1] = {.width = 2850, .height = 720};  // "Kestrune" at 36 pt
+    m.texts[2] = {.width = 660, .height = 180};   // "Ver 1.31"
+    m.texts[3] = {.width = 3000, .height = 360};  // notice and contact line
+    m.frame = {.width = 90, .height = 405};
     return m;
 }
 

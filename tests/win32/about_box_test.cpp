@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/main_form.h"
+#include "core/units.h"
 #include "core/texts.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"

@@ -143,7 +143,7 @@ TEST_F(FontFit, TheDesignStandsWhereTheDefaultFontFits) {
     EXPECT_FONT_FITS(*mf);
     const struct {
         HWND control;
-        design::TWIPS_RECT twips;
+        TWIPS_RECT twips;
     } controls[] = {{mf->Label1_0(), design::LABEL1_0}, {mf->Check1(), design::CHECK1}, {mf->Text1(), design::TEXT1}};
     for (const auto& c : controls) {
         const RECT r = CHILD_RECT(c.control);

@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, StandsAsDesigned) {
 
     const struct {
         HWND control;
-        design::TWIPS_RECT twips;
+        TWIPS_RECT twips;
         const char16_t* text;
     } controls[] = {
         {mf->Label1_0(), design::LABEL1_0, TEXT_OF(TEXT_ID::LABEL_FILE_NAME)},

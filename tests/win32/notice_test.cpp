@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_form.h"
+#include "core/units.h"
 #include "core/texts.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
