@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_form.h"
+#include "core/path_text.h"
 #include "core/path_forms.h"
 #include "fuzz_support.h"
 #include "path_reference.h"

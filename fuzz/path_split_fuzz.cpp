@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/main_form.h"
+#include "core/path_text.h"
 #include "core/texts.h"
 #include "core/path_parts.h"
 #include "core/text.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/command_line.h"
-#include "core/main_form.h"
+#include "core/run_plan.h"
 #include "core/texts.h"
 #include "core/switches.h"
 #include "core/text.h"
@@ -112,10 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == (s.P_POS != 0 && s.F_POS != 0), about());
 
-    // What the start is asked to do: help for "/?" alone; with P and F, or
-    // with S, whatever the file text says; no copy for a second group
-    // written apart, or for no name at all.
+    // What the start is asked to do: nothing for no tail; help for "/?"
+    // alone; with P and F, or with S, whatever the file text says; no copy
+    // for a second group written apart, or for no name at all. The switches
+    // that only shape the copy are read for every tail.
     const TAIL_READING reading = READ_TAIL(tail);
+    KESTRUNE_CHECK(reading.folders == (s.P_POS != 0) && reading.notice == (s.N_POS != 0) &&
+                       reading.forms.network == (s.U_POS != 0) && reading.forms.mail == (s.M_POS != 0),
+                   about());
     const std::vector<std::u16string> raw_names = FILE_NAMES(s.FILE_TEXT);
     std::u16string_view after_blanks(s.FILE_TEXT);
     while (!after_blanks.empty() && blank(after_blanks.front())) after_blanks.remove_prefix(1);
@@ -124,24 +128,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool second_group = group_found && !after_blanks.empty() && after_blanks.front() == u'/' &&
                               (after_blanks.substr(1, second_end - 1) == u"?" ||
                                switch_text(after_blanks.substr(1, second_end - 1)));
-    const TAIL_ASKS asks = s.HELP                                         ? TAIL_ASKS::HELP
-                           : SWITCHES_CONFLICT(s) || s.S_POS != 0         ? TAIL_ASKS::COPY
-                           : second_group                                 ? TAIL_ASKS::GROUPS_APART
-                           : raw_names.empty()                            ? TAIL_ASKS::NAME_MISSING
-                                                                          : TAIL_ASKS::COPY;
+    const TAIL_ASKS asks = tail.empty()           ? TAIL_ASKS::NOTHING
+                           : s.HELP                 ? TAIL_ASKS::HELP
+                           : SWITCHES_CONFLICT(s)   ? TAIL_ASKS::CONFLICT
+                           : s.S_POS != 0           ? TAIL_ASKS::COPY_SELECTION
+                           : second_group           ? TAIL_ASKS::GROUPS_APART
+                           : raw_names.empty()      ? TAIL_ASKS::NAME_MISSING
+                                                    : TAIL_ASKS::COPY_NAMES;
     KESTRUNE_CHECK(reading.asks == asks, about() + "\nasks: " + std::to_string(static_cast<int>(reading.asks)));
-    const COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(reading);
-    if (asks != TAIL_ASKS::COPY) {
-        KESTRUNE_CHECK(!run.copies && !run.ends && run.text.empty() && run.clipboard_lines.empty(), about());
-        return 0;
+    // A conflict and a question for help never end the program.
+    if (asks == TAIL_ASKS::CONFLICT || asks == TAIL_ASKS::HELP || asks == TAIL_ASKS::NOTHING) {
+        KESTRUNE_CHECK(!reading.ends, about());
     }
-    // S takes its names from Explorer's selection, never from the file text.
-    if (!SWITCHES_CONFLICT(s) && s.S_POS != 0) {
-        KESTRUNE_CHECK(reading.names.empty(), about());
+    const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading);
+    if (asks != TAIL_ASKS::COPY_NAMES && asks != TAIL_ASKS::CONFLICT) {
+        KESTRUNE_CHECK(!run.conflict && run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(),
+                       about());
+        // S takes its names from Explorer's selection, never from the file text.
+        if (asks == TAIL_ASKS::COPY_SELECTION) KESTRUNE_CHECK(reading.names.empty(), about());
         return 0;
     }
     // In the tail's own case, cut as the upper-cased file text is cut.
-    if (!SWITCHES_CONFLICT(s)) {
+    if (asks == TAIL_ASKS::COPY_NAMES) {
         std::vector<std::u16string> upper_names;
         for (const std::u16string& name : reading.names) upper_names.push_back(UPPER_TEXT(name));
         KESTRUNE_CHECK(upper_names == raw_names, about());
@@ -177,20 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto planned = [&] {
         return about() + "\nrun: conflict=" + std::to_string(run.conflict) +
                " check=" + std::to_string(run.check_value) + " file_name=" + SHOW(run.file_name) +
-               " init_dir=" + SHOW(run.init_dir) + " text=" + SHOW(run.text) + " copies=" + std::to_string(run.copies) +
-               " ends=" + std::to_string(run.ends);
+               " init_dir=" + SHOW(run.init_dir) + " text=" + SHOW(run.text) + " ends=" + std::to_string(reading.ends);
     };
-    KESTRUNE_CHECK(run.switches.E_POS == s.E_POS && run.switches.P_POS == s.P_POS && run.switches.F_POS == s.F_POS &&
-                       run.switches.FILE_TEXT == s.FILE_TEXT,
-                   planned());
-    KESTRUNE_CHECK(run.conflict == SWITCHES_CONFLICT(s), planned());
+    KESTRUNE_CHECK(run.conflict == (asks == TAIL_ASKS::CONFLICT), planned());
     if (run.conflict) {
-        // The message only: nothing copied, nothing ended, no text.
-        KESTRUNE_CHECK(!run.copies && !run.ends && run.text.empty() && run.file_name.empty(), planned());
+        // The message only: nothing copied, no text.
+        KESTRUNE_CHECK(run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(), planned());
         return 0;
     }
-    KESTRUNE_CHECK(run.copies, planned());
-    KESTRUNE_CHECK(run.ends == (s.E_POS != 0), planned());
+    KESTRUNE_CHECK(reading.ends == (s.E_POS != 0), planned());
     KESTRUNE_CHECK(run.check_value == (s.P_POS != 0 ? 1 : 0), planned());
     // The names: no quote ever, none empty, each a piece of the file text
     // once its quotes are gone, and all of them together no longer than it.
@@ -289,14 +292,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         selected.push_back(lower);
     }
-    SWITCHES with_s = s;
-    with_s.S_POS = 1;
-    with_s.FILE_TEXT = u"C:\\NOT\\USED.TXT";
-    const COMMAND_LINE_RUN from_selection = PLAN_SELECTION_RUN(with_s, selected);
+    TAIL_READING with_s = reading;
+    with_s.asks = TAIL_ASKS::COPY_SELECTION;
+    with_s.names = {u"C:\\NOT\\USED.TXT"};
+    const RUN_PLAN from_selection = PLAN_SELECTION_RUN(with_s, selected);
     KESTRUNE_CHECK(from_selection.file_name == run.file_name && from_selection.init_dir == run.init_dir &&
                        from_selection.text == run.text && from_selection.clipboard_lines == run.clipboard_lines &&
                        from_selection.label == run.label && from_selection.check_value == run.check_value &&
-                       from_selection.ends == run.ends && from_selection.copies == run.copies,
+                       from_selection.forms.network == run.forms.network && from_selection.forms.mail == run.forms.mail,
                    planned() + "\nfrom the selection: file_name=" + SHOW(from_selection.file_name) +
                        " text=" + SHOW(from_selection.text) + " clipboard=" + SHOW(JOINED_LINES(from_selection.clipboard_lines)));
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/html_link.h"
-#include "core/main_form.h"
+#include "core/run_plan.h"
 #include "core/path_parts.h"
 #include "core/switches.h"
 
@@ -110,7 +110,7 @@ std::u16string SEND_TO_TAIL(std::size_t length, std::size_t& names) {
 void PLAN_AND_COPY(benchmark::State& state, const std::u16string& tail, std::size_t length, std::size_t names) {
     if (tail.size() != length) state.SkipWithError("the tail has the wrong length");
     for (auto _ : state) {
-        COMMAND_LINE_RUN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(tail));
+        RUN_PLAN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(tail));
         benchmark::DoNotOptimize(run.clipboard_lines.data());
         benchmark::ClobberMemory();
     }

@@ -80,7 +80,7 @@ int wmain(int argc, wchar_t** argv) {
         const kestrune::PATH_FORMS forms{what == L"network", false};
         const double start = NOW_MS();
         kestrune::BatchDrives drives;
-        const kestrune::COMMAND_LINE_RUN run =
+        const kestrune::RUN_PLAN run =
             kestrune::PLAN_COMMAND_LINE_RUN(kestrune::READ_TAIL(tail), forms, &drives.LOOKUP());
         elapsed = NOW_MS() - start;
         const std::u16string first =
@@ -91,7 +91,7 @@ int wmain(int argc, wchar_t** argv) {
         const double start = NOW_MS();
         for (int i = 0; i < count; ++i) {
             GetSystemMenu(mf.WINDOW(), TRUE);  // back to the system's own menu
-            kestrune::APPEND_SYSTEM_MENU_ITEMS(mf);
+            kestrune::APPEND_SYSTEM_MENU_ITEMS(mf.WINDOW(), mf.CHOICES());
         }
         elapsed = NOW_MS() - start;
         if (GetMenuItemCount(GetSystemMenu(mf.WINDOW(), FALSE)) < 3) return 2;

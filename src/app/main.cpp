@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/run_program.h"
 #include "core/command_line.h"
-#include "main_window/startup.h"
 #include "platform/wide.h"
 
 #if defined(__GLIBCXX__)

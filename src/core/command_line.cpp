@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "path_forms.h"
+#include "switches.h"
 #include "text.h"
 
 #include <utility>
@@ -72,15 +73,25 @@ std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text) {
 
 TAIL_READING READ_TAIL(std::u16string_view tail) {
     TAIL_READING reading;
-    reading.switches = SWITCH_PARSE(tail);
-    const SWITCHES& switches = reading.switches;
-    reading.ends = switches.E_POS > 0;
+    if (tail.empty()) return reading;
+    const SWITCHES switches = SWITCH_PARSE(tail);
+    reading.folders = switches.P_POS > 0;
+    reading.notice = switches.N_POS > 0;
+    reading.forms = {switches.U_POS > 0, switches.M_POS > 0};
     if (switches.HELP) {
         reading.asks = TAIL_ASKS::HELP;
         return reading;
     }
     // P with F is a conflict however the rest reads, and S takes no name.
-    if (SWITCHES_CONFLICT(switches) || switches.S_POS > 0) return reading;
+    if (SWITCHES_CONFLICT(switches)) {
+        reading.asks = TAIL_ASKS::CONFLICT;
+        return reading;
+    }
+    reading.ends = switches.E_POS > 0;
+    if (switches.S_POS > 0) {
+        reading.asks = TAIL_ASKS::COPY_SELECTION;
+        return reading;
+    }
     // The file text is the tail's own end, upper-cased letter for letter.
     const std::u16string_view file_text = tail.substr(tail.size() - switches.FILE_TEXT.size());
     std::u16string_view rest = file_text;
@@ -98,7 +109,7 @@ TAIL_READING READ_TAIL(std::u16string_view tail) {
         }
     }
     reading.names = FILE_NAMES(file_text);
-    if (reading.names.empty()) reading.asks = TAIL_ASKS::NAME_MISSING;
+    reading.asks = reading.names.empty() ? TAIL_ASKS::NAME_MISSING : TAIL_ASKS::COPY_NAMES;
     return reading;
 }
 

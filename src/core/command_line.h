@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "switches.h"
+#include "path_forms.h"
 
 namespace kestrune {
 
@@ -29,24 +29,34 @@ std::u16string COMMAND_TAIL(std::u16string_view command_line);
 // Linear in the length of the text.
 std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text);
 
-// What a non-empty command tail asks the program to do.
+// What the command tail asks the program to do, settled once: nothing after
+// this reads the switches again.
 enum class TAIL_ASKS {
-    COPY,          // copy the names, or with S what is selected in Explorer; P with F is the conflict
-    HELP,          // "/?": show the help, copy nothing
-    NAME_MISSING,  // nothing names a file, and S does not stand in for one: copy nothing
-    GROUPS_APART,  // a second switch group written apart ("/p /e report.txt"): copy nothing
+    NOTHING,         // an empty tail: a normal start, the last text restored
+    COPY_NAMES,      // copy the names the tail gives
+    COPY_SELECTION,  // S: copy what is selected in Explorer or on the desktop; the tail's names are not used
+    CONFLICT,        // P with F: the message, then the window as designed, nothing copied, E or not
+    HELP,            // "/?": show the help, copy nothing
+    NAME_MISSING,    // nothing names a file, and S does not stand in for one: copy nothing
+    GROUPS_APART,    // a second switch group written apart ("/p /e report.txt"): copy nothing
 };
 
 // A command tail read once, for everything the start does with it.
 struct TAIL_READING {
-    SWITCHES switches;
-    TAIL_ASKS asks = TAIL_ASKS::COPY;
-    // FILE_NAMES of the file text in the case the tail gives them: whether
-    // a name is upper-cased is decided once it is full.
+    TAIL_ASKS asks = TAIL_ASKS::NOTHING;
+    // COPY_NAMES: FILE_NAMES of the file text in the case the tail gives
+    // them; whether a name is upper-cased is decided once it is full.
     std::vector<std::u16string> names;
-    // E in the group, or in a second group written apart: a start that
-    // copies nothing ends too, as the one who wrote it meant.
+    bool folders = false;  // P: folders instead of full paths, Check1 set
+    // E, in the group or in a second group written apart: the program ends
+    // after the copy, or after saying it copied nothing, as the one who
+    // wrote it meant. Never for a conflict or a question for help.
     bool ends = false;
+    // N, as the program's own shortcuts write it: a copy from them shows
+    // the notice, while the user keeps it on.
+    bool notice = false;
+    // U and M: the forms this run takes, whatever is stored.
+    PATH_FORMS forms;
 };
 TAIL_READING READ_TAIL(std::u16string_view tail);
 

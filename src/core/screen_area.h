@@ -25,6 +25,11 @@ struct MONITOR_AREA {
 
 using MONITOR_AREAS = std::vector<MONITOR_AREA>;
 
+// A window's outer top and left edges, as "Top" and "Left" keep them.
+struct WINDOW_POSITION {
+    float top, left;
+};
+
 // The monitor a window's rectangle lands on, as Windows' MonitorFromRect
 // chooses it with MONITOR_DEFAULTTONEAREST from the monitors' full
 // rectangles: the one the rectangle overlaps most, or, when it overlaps none,

@@ -1,11 +1,8 @@
 #include "main_window/drop_files.h"
 
-#include <optional>
 #include <utility>
 
-#include "core/path_forms.h"
 #include "main_window/main_window.h"
-#include "platform/drive_lookup.h"
 #include "platform/shell_drop.h"
 
 namespace kestrune {
@@ -15,7 +12,6 @@ std::int32_t DD_COUNT = 0;
 
 void DD_START(MainWindow& mf) {
     DRAG_ACCEPT_FILES(mf.WINDOW(), true);
-    mf.WinMsg1.ON_MESSAGE([&mf](UINT message, WPARAM first) { DD_RECEIVE(mf, message, first); });
     mf.WinMsg1.SET_WINDOW(mf.WINDOW());
     mf.WinMsg1.SET_MESSAGE0(DROP_MESSAGE);
 }
@@ -36,29 +32,6 @@ void DD_RECEIVE(MainWindow& mf, UINT message, WPARAM first_parameter) {
     DD_COUNT += static_cast<std::int32_t>(paths.size());
     DD_FLUSH(mf);
     DRAG_FINISH(drop);
-}
-
-// The main window's two members that serve drops alone stand here, with the
-// rest of the drop's handling.
-
-void MainWindow::DD_EXEC(const std::u16string& FN) {
-    if (FN.empty()) return;
-    std::optional<BatchDrives> own;
-    DriveLookup& drives = (held_drives_ ? *held_drives_ : own.emplace(drive_calls)).LOOKUP();
-    SET_TEXT1(DROP_TEXT(FN, forms, &drives));
-}
-
-void MainWindow::HOLD_TEXT1(bool hold) {
-    holding_text1_ = hold;
-    if (hold) {
-        held_drives_.emplace(drive_calls);
-        return;
-    }
-    held_drives_.reset();
-    if (!held_text1_) return;
-    const std::u16string text = std::move(*held_text1_);
-    held_text1_.reset();
-    SET_TEXT1(text);
 }
 
 void DD_FLUSH(MainWindow& mf) {

@@ -8,18 +8,18 @@
 #include "about/about_box.h"
 #include "app/resource.h"
 #include "core/help_text.h"
-#include "core/text.h"
-#include "core/texts.h"
 #include "core/number_text.h"
 #include "core/path_parts.h"
-#include "main_window/drop_files.h"
+#include "core/path_text.h"
+#include "core/text.h"
+#include "core/texts.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/stored_settings.h"
 #include "main_window/system_menu.h"
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/shell_drop.h"
+#include "platform/stored_settings.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
@@ -70,7 +70,9 @@ std::u16string ABOUT_ITEM_CAPTION() { return FORMATTED(TEXT_ID::MENU_HLP_ABOUT, 
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsStore& settings) : settings_(settings) { CommonDialog1.Flags = design::DIALOG_FLAGS; }
+MainWindow::MainWindow(SettingsStore& settings, const KEPT_CHOICES& choices) : settings_(settings), choices_(choices) {
+    CommonDialog1.Flags = design::DIALOG_FLAGS;
+}
 
 MainWindow::~MainWindow() {
     if (window_) DestroyWindow(window_);
@@ -123,11 +125,15 @@ bool MainWindow::CREATE(HINSTANCE instance) {
         const SIZE size = DESIGN_OUTER_SIZE(dpi_);
         SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    APPEND_SYSTEM_MENU_ITEMS(*this);
+    APPEND_SYSTEM_MENU_ITEMS(window_, choices_);
     return true;
 }
 
 LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (WinMsg1.REPORTS(window_, message)) {
+        DD_RECEIVE(*this, message, wparam);
+        return 0;
+    }
     switch (message) {
         case WM_CREATE: return CREATE_CONTROLS() ? 0 : -1;
         case WM_COMMAND: ON_COMMAND(LOWORD(wparam), HIWORD(wparam)); return 0;
@@ -139,7 +145,8 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam)); return 0;
         case WM_GETDPISCALEDSIZE: return ON_GET_DPI_SCALED_SIZE(LOWORD(wparam), reinterpret_cast<SIZE*>(lparam));
         case WM_SETTINGCHANGE: ON_SETTING_CHANGE(wparam); return 0;
-        case WM_DROPFILES: ON_DROP_FILES(reinterpret_cast<HDROP>(wparam)); return 0;
+        // A drop while WinMsg1 is disarmed is released unread, so that its memory is not lost.
+        case WM_DROPFILES: DRAG_FINISH(reinterpret_cast<HDROP>(wparam)); return 0;
         case WM_CLOSE: CLOSE(); return 0;
         case WM_ENDSESSION: if (wparam) QUERY_UNLOAD(); return 0;
         case WM_DESTROY: window_ = nullptr; PostQuitMessage(0); return 0;
@@ -296,12 +303,6 @@ void MainWindow::ON_ACTIVATE(bool active) {
     }
 }
 
-void MainWindow::ON_DROP_FILES(HDROP drop) {
-    // Reaches the window only while the hook is disarmed, that is never in
-    // normal use; the drop is released unread so that its memory is not lost.
-    DRAG_FINISH(drop);
-}
-
 void MainWindow::ON_COMMAND(int id, int notification) {
     switch (id) {
         case ids::FIL: FIL(); break;
@@ -315,14 +316,31 @@ void MainWindow::ON_COMMAND(int id, int notification) {
 }
 
 LRESULT MainWindow::ON_SYS_COMMAND(WPARAM command, LPARAM lparam) {
-    return SYSTEM_MENU_COMMAND(*this, command) ? 0 : DefWindowProcW(window_, WM_SYSCOMMAND, command, lparam);
+    const SYSTEM_MENU_ITEM item = SYSTEM_MENU_COMMAND(window_, OWNER(), command);
+    if (!item.ours) return DefWindowProcW(window_, WM_SYSCOMMAND, command, lparam);
+    if (item.choice) CHOOSE(*item.choice);
+    return 0;
 }
 
 LRESULT MainWindow::ON_INIT_MENU_POPUP(WPARAM menu, LPARAM lparam) {
     // The system sets its own items' states first.
     const LRESULT result = DefWindowProcW(window_, WM_INITMENUPOPUP, menu, lparam);
-    SYSTEM_MENU_OPENING(*this, HIWORD(lparam) != 0);
+    SYSTEM_MENU_OPENING(window_, HIWORD(lparam) != 0);
     return result;
+}
+
+void MainWindow::CHOOSE(CHOICE choice) {
+    choices_ = WITH_CHOICE(choices_, choice, !CHOSEN(choices_, choice));
+    MARK_CHOICE(window_, choices_, choice);
+    // A choice that could not be stored still holds for this run; the
+    // message says it was not kept.
+    STORE_CHOICE(settings_, OWNER(), choices_, choice);
+    switch (choice) {
+        case CHOICE::NETWORK_FORM:
+        case CHOICE::MAIL_FORM: TEXT_SET(); break;
+        case CHOICE::ENGLISH: SET_LANGUAGE(choices_.language); APPLY_LANGUAGE(); break;
+        case CHOICE::NOTICE: break;
+    }
 }
 
 HWND MainWindow::OWNER() const { return window_ && IsWindowVisible(window_) ? window_ : nullptr; }
@@ -347,19 +365,19 @@ void MainWindow::SET_LABEL(TEXT_ID caption) {
     SetWindowTextW(label_, WIDE(TEXT_OF(caption)).c_str());
 }
 
-void MainWindow::LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run) {
-    if (run.conflict) {
+void MainWindow::LOAD_COMMAND_LINE(const RUN_PLAN& plan) {
+    if (plan.conflict) {
         MSG_BOX(OWNER(), TEXT_OF(TEXT_ID::SWITCH_CONFLICT), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    Button_SetCheck(check_, run.check_value ? BST_CHECKED : BST_UNCHECKED);
-    CommonDialog1.FileName = run.file_name;
-    CommonDialog1.InitDir = run.init_dir;
-    SET_LABEL(run.label);
-    if (!run.text.empty()) SET_TEXT1(run.text);
+    Button_SetCheck(check_, plan.check_value ? BST_CHECKED : BST_UNCHECKED);
+    CommonDialog1.FileName = plan.file_name;
+    CommonDialog1.InitDir = plan.init_dir;
+    SET_LABEL(plan.label);
+    if (!plan.text.empty()) SET_TEXT1(plan.text);
     // The text box shows the first file; the clipboard gets every file named,
     // which for one file is what the text box shows.
-    COPY(run.clipboard_lines);
+    COPY(plan.clipboard_lines);
 }
 
 void MainWindow::LOAD_NORMAL() {
@@ -436,11 +454,31 @@ void MainWindow::PLACE_AT(WINDOW_POSITION stored, const MONITOR_AREAS& monitors)
 void MainWindow::TEXT_SET() {
     BatchDrives drives(drive_calls);
     const TEXT_SET_RESULT derived = TEXT_SET_DERIVE(
-        CommonDialog1.FileName, Button_GetCheck(check_) == BST_CHECKED ? 1 : 0, forms, &drives.LOOKUP());
+        CommonDialog1.FileName, Button_GetCheck(check_) == BST_CHECKED ? 1 : 0, choices_.forms, &drives.LOOKUP());
     if (!derived.runs) return;
     CommonDialog1.InitDir = derived.init_dir;
     SET_LABEL(derived.label);
     if (!derived.text.empty()) SET_TEXT1(derived.text);
+}
+
+void MainWindow::DD_EXEC(const std::u16string& FN) {
+    if (FN.empty()) return;
+    std::optional<BatchDrives> own;
+    DriveLookup& drives = (held_drives_ ? *held_drives_ : own.emplace(drive_calls)).LOOKUP();
+    SET_TEXT1(DROP_TEXT(FN, choices_.forms, &drives));
+}
+
+void MainWindow::HOLD_TEXT1(bool hold) {
+    holding_text1_ = hold;
+    if (hold) {
+        held_drives_.emplace(drive_calls);
+        return;
+    }
+    held_drives_.reset();
+    if (!held_text1_) return;
+    const std::u16string text = std::move(*held_text1_);
+    held_text1_.reset();
+    SET_TEXT1(text);
 }
 
 // The text box's text as it stands, typed or derived, the mail form's
@@ -449,7 +487,7 @@ void MainWindow::TEXT_SET() {
 bool MainWindow::CP() { return COPY(SPLIT_LINES(TEXT1_TEXT())); }
 
 bool MainWindow::COPY(const std::vector<std::u16string>& lines) {
-    return COPY_LINES(OWNER(), lines, forms.mail, clipboard_calls);
+    return COPY_LINES(OWNER(), lines, choices_.forms.mail, clipboard_calls);
 }
 
 void MainWindow::FIL() {
@@ -479,7 +517,7 @@ void MainWindow::APPLY_LANGUAGE() {
                     WIDE(caption).c_str());
     }
     DrawMenuBar(window_);
-    SYSTEM_MENU_IN_LANGUAGE(*this);
+    SYSTEM_MENU_IN_LANGUAGE(window_);
     // Only a normal start gives the dialog its title; a command-line run
     // leaves it unset, and so does the change of language.
     if (!CommonDialog1.DialogTitle.empty()) CommonDialog1.DialogTitle = TEXT_OF(TEXT_ID::DIALOG_TITLE);

@@ -1,7 +1,7 @@
 // MF, the main window: a label and a check box above a one-line text box
 // with the path text, and five commands in the menu bar; the Send To
-// commands, the forms of a copied path and the keyboard route at the end of
-// its system menu.
+// commands, the keyboard route and the kept choices at the end of its
+// system menu; files dropped onto it.
 #pragma once
 
 #include <windows.h>
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/kept_choices.h"
 #include "core/main_form.h"
-#include "core/path_forms.h"
+#include "core/run_plan.h"
+#include "main_window/drop_files.h"
 #include "platform/clipboard.h"
 #include "platform/drive_lookup.h"
 #include "platform/file_dialog.h"
-#include "platform/message_hook.h"
-#include "platform/shell_drop.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 #include "platform/window_class.h"
@@ -25,7 +25,9 @@ namespace kestrune {
 
 class MainWindow {
 public:
-    explicit MainWindow(SettingsStore& settings);
+    // `choices` are the window menu's choices as the start read them, with
+    // the forms a command-line run turned on for itself.
+    explicit MainWindow(SettingsStore& settings, const KEPT_CHOICES& choices = {});
     virtual ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -36,7 +38,7 @@ public:
     DWORD CREATION_ERROR() const { return creation_error_; }
 
     // The start-up, in three parts; the window is shown after the last.
-    void LOAD_COMMAND_LINE(const COMMAND_LINE_RUN& run);  // a run that does not end at once
+    void LOAD_COMMAND_LINE(const RUN_PLAN& plan);  // a run that does not end with its copy
     void LOAD_NORMAL();                                     // restore the last text
     void LOAD_COMMON_TAIL();                                // captions, position, drops armed
 
@@ -56,10 +58,10 @@ public:
     // Closes the window the way the close box does: the settings are stored.
     void CLOSE();
 
-    // Gives the window's captions, label, check box, menu bar and the
-    // dialog's title in the language now chosen, and lays the controls out
-    // again for their new widths.
-    void APPLY_LANGUAGE();
+    // A choice of the window menu, toggled: its mark, the store, and what
+    // it changes at once (the text box derived again for a form; every
+    // caption for the language).
+    void CHOOSE(CHOICE choice);
 
     HWND WINDOW() const { return window_; }
     HWND OWNER() const;  // for message boxes: the window once it is shown
@@ -69,16 +71,13 @@ public:
     HWND Text1() const { return text_; }
     // Where the controls stand for the window's font and DPI.
     const MF_LAYOUT& LAYOUT() const { return layout_; }
+    // The forms a derived or dropped path takes, the notice and the
+    // language, as the system menu shows them.
+    const KEPT_CHOICES& CHOICES() const { return choices_; }
     CommonDialog CommonDialog1;
-    MessageHook WinMsg1;  // reports dropped files to DD_RECEIVE
+    MessageSlot WinMsg1;  // the message the window reports to DD_RECEIVE
     // The system calls CP puts the text on the clipboard with.
     ClipboardCalls clipboard_calls;
-    // The forms a derived or dropped path takes, as the system menu shows
-    // them. Set before CREATE.
-    PATH_FORMS forms;
-    // Whether a copy from the program's own shortcuts shows the notice, as
-    // the system menu shows it. Set before CREATE.
-    bool notice = true;
     // The system calls the network form looks drive letters up with.
     DriveLookupCalls drive_calls;
     // Asks the window for its DPI; GetDpiForWindow when null. Set before CREATE.
@@ -98,7 +97,6 @@ private:
     BOOL ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const;
     void ON_SETTING_CHANGE(WPARAM what);
     void ON_ACTIVATE(bool active);
-    void ON_DROP_FILES(HDROP drop);
     void QUERY_UNLOAD();
 
     void FIL();
@@ -110,12 +108,17 @@ private:
     void APPLY_FONT_AND_LAYOUT();
     int RULE_OUTER_HEIGHT() const;  // the size rule's outer height for the window as it stands
     void PLACE_AT(WINDOW_POSITION stored, const MONITOR_AREAS& monitors);
+    // Gives the window's captions, label, check box, menu bar and the
+    // dialog's title in the language now chosen, and lays the controls out
+    // again for their new widths.
+    void APPLY_LANGUAGE();
     std::u16string TEXT1_TEXT() const;
     void SET_TEXT1(const std::u16string& text);
     void SET_LABEL(TEXT_ID caption);
     bool COPY(const std::vector<std::u16string>& lines);  // CP's copy, of any lines
 
     SettingsStore& settings_;
+    KEPT_CHOICES choices_;
     HWND window_ = nullptr;
     HWND label_ = nullptr;
     TEXT_ID label_caption_ = TEXT_ID::LABEL_FILE_NAME;  // what the label says, in whichever language

@@ -98,5 +98,16 @@ TEST(ExeBaseName, IsTheFileNameWithoutExtension) {
     for (const Case& c : cases) EXPECT_EQ(EXE_BASE_NAME(c.path), c.name) << TO_UTF8(c.path);
 }
 
+TEST(IsFullName, ADriveAndItsRootOrTwoSeparators) {
+    for (const char16_t* full : {uR"(C:\)", uR"(c:\a.txt)", u"C:/a.txt", uR"(\\srv\sh)", uR"(\\?\C:\a)", uR"(\\.\COM1)",
+                                 u"//srv/sh"}) {
+        EXPECT_TRUE(IS_FULL_NAME(full)) << TO_UTF8(full);
+    }
+    for (const char16_t* relative : {u"", u"a.txt", uR"(.\a.txt)", uR"(..\a.txt)", uR"(\a.txt)", u"/a.txt", u"C:",
+                                     u"C:a.txt", uR"(1:\a.txt)", u"\u00C4:\\a.txt"}) {
+        EXPECT_FALSE(IS_FULL_NAME(relative)) << TO_UTF8(relative);
+    }
+}
+
 }  // namespace
 }  // namespace kestrune

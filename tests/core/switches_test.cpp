@@ -37,12 +37,13 @@ TEST_P(SwitchParse, GivesPositionsFileTextAndConflict) {
     EXPECT_EQ(s.FILE_TEXT, c.file_text);
     EXPECT_EQ(SWITCHES_CONFLICT(s), c.conflict);
     const TAIL_READING reading = READ_TAIL(c.tail);
-    EXPECT_EQ(reading.switches.FILE_TEXT, s.FILE_TEXT);
     EXPECT_EQ(reading.asks, c.asks);
     EXPECT_EQ(reading.names, c.names);
+    EXPECT_EQ(reading.folders, c.p != 0);
 }
 
-constexpr TAIL_ASKS COPY = TAIL_ASKS::COPY;
+constexpr TAIL_ASKS COPY = TAIL_ASKS::COPY_NAMES;
+constexpr TAIL_ASKS CONFLICT = TAIL_ASKS::CONFLICT;
 
 INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
     SwitchCase{"help example", uR"(/pe a:\command.com)", 2, 1, 0, uR"(A:\COMMAND.COM)", false, COPY,
@@ -67,8 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
     SwitchCase{"inside quotes, after a blank", uR"("C:\a /pe\b.txt")", 0, 0, 0, uR"("C:\A /PE\B.TXT")", false, COPY,
                {uR"(C:\a /pe\b.txt)"}},
     // A "/" that no blank follows starts a group only for switch text.
-    SwitchCase{"a group of switches alone: S needs no name", u"/pes", 2, 1, 0, u"", false, COPY, {}},
+    SwitchCase{"a group of switches alone: S needs no name", u"/pes", 2, 1, 0, u"", false, TAIL_ASKS::COPY_SELECTION,
+               {}},
     SwitchCase{"switches after the file", uR"(c:\a.txt /pe)", 2, 1, 0, u"", false, TAIL_ASKS::NAME_MISSING, {}},
+    SwitchCase{"switches after the file and a tab", u"c:\\a.txt\t/pe", 2, 1, 0, u"", false, TAIL_ASKS::NAME_MISSING,
+               {}},
     SwitchCase{"a name from the root", u"/tmp/a.txt", 0, 0, 0, u"/TMP/A.TXT", false, COPY, {u"/tmp/a.txt"}},
     SwitchCase{"a share written with slashes", u"//server/share/a.txt", 0, 0, 0, u"//SERVER/SHARE/A.TXT", false, COPY,
                {u"//server/share/a.txt"}},
@@ -99,15 +103,17 @@ INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
                {u"/tmp/a.txt"}}));
 
 INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
-    SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true, COPY, {}},
-    SwitchCase{"fp lower case", uR"(/fp c:\a)", 0, 2, 1, uR"(C:\A)", true, COPY, {}},
-    SwitchCase{"Ep then f", uR"(/Epf c:\a)", 1, 2, 3, uR"(C:\A)", true, COPY, {}},
-    SwitchCase{"PF alone", u"/pf", 0, 1, 2, u"", true, COPY, {}},
+    SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true, CONFLICT, {}},
+    SwitchCase{"fp lower case", uR"(/fp c:\a)", 0, 2, 1, uR"(C:\A)", true, CONFLICT, {}},
+    SwitchCase{"Ep then f", uR"(/Epf c:\a)", 1, 2, 3, uR"(C:\A)", true, CONFLICT, {}},
+    SwitchCase{"PF alone", u"/pf", 0, 1, 2, u"", true, CONFLICT, {}},
+    SwitchCase{"PF before S", u"/pfs", 0, 1, 2, u"", true, CONFLICT, {}},
     SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
     SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false, COPY, {uR"(c:\pf)"}}));
 
 // E ends a start that copies nothing as it ends one that copies: from the
 // group, or from a second group written apart, as the one who wrote it meant.
+// A conflict never ends the program: the window shows the message.
 TEST(ReadTail, EndsWhereEitherGroupAsksTo) {
     const struct {
         const char16_t* tail;
@@ -115,6 +121,7 @@ TEST(ReadTail, EndsWhereEitherGroupAsksTo) {
     } cases[] = {
         {u"/fe", true}, {u"/f", false}, {u"/p /e report.txt", true}, {u"/p /f report.txt", false},
         {u"/pe /f report.txt", true}, {u"/?", false}, {u"/e c:\\a", true}, {u"c:\\a /e", true},
+        {u"/pfe c:\\a", false}, {u"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(READ_TAIL(c.tail).ends, c.ends) << TO_UTF8(c.tail);
 }

@@ -23,7 +23,7 @@
 #include "drop_block.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/startup.h"
+#include "app/run_program.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/shell_drop.h"

@@ -15,8 +15,9 @@
 #include "drop_block.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/stored_settings.h"
+#include "platform/stored_settings.h"
 #include "platform/wide.h"
+#include "choose_forms.h"
 #include "win32_support.h"
 
 namespace kestrune {
@@ -228,8 +229,8 @@ TEST_F(FormsWindowTest, TextSetShowsTheShareAndTheDialogKeepsTheDrive) {
         SCOPED_TRACE(c.what);
         LookupStandIns::connections[L'X'] = c.x;
         LookupStandIns::drive_types[L'X'] = c.type;
+        test::CHOOSE_FORMS(*mf, c.forms);
         LookupStandIns::device_calls = LookupStandIns::connection_calls = 0;
-        mf->forms = c.forms;
         mf->CommonDialog1.FileName = uR"(x:\営業\見積.xlsx)";
         mf->TEXT_SET();
         EXPECT_EQ(TEXT1_NOW(), c.shown);
@@ -243,7 +244,7 @@ TEST_F(FormsWindowTest, TextSetShowsTheShareAndTheDialogKeepsTheDrive) {
 }
 
 TEST_F(FormsWindowTest, ADropTakesTheFormsKeepsItsCaseAndLooksTheDriveUpOnce) {
-    mf->forms = {true, true};
+    test::CHOOSE_FORMS(*mf, {true, true});
     std::vector<std::wstring> paths;
     for (int i = 0; i < 1000; ++i) paths.push_back(L"x:\\Drop\\File " + std::to_wstring(i) + L".txt");
     SendMessageW(mf->WINDOW(), WM_DROPFILES, reinterpret_cast<WPARAM>(tools::MAKE_DROP(paths)), 0);
@@ -259,8 +260,7 @@ TEST_F(FormsWindowTest, ADropTakesTheFormsKeepsItsCaseAndLooksTheDriveUpOnce) {
 TEST(FormsAfterARestart, AStoredMailFormIsNotWrappedAgain) {
     test::MemorySettings settings;
     settings.values[u"INFILE"] = uR"(<C:\DIR\A.TXT>)";
-    MainWindow mf(settings);
-    mf.forms = {false, true};
+    MainWindow mf(settings, KEPT_CHOICES{{false, true}});
     ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
     mf.LOAD_NORMAL();
     EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(<C:\DIR\A.TXT>)");
@@ -268,8 +268,7 @@ TEST(FormsAfterARestart, AStoredMailFormIsNotWrappedAgain) {
     EXPECT_EQ(mf.CommonDialog1.InitDir, uR"(C:\DIR)");
     SendMessageW(mf.Check1(), BM_CLICK, 0, 0);
     EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(<C:\DIR>)");
-    mf.forms.mail = false;
-    mf.TEXT_SET();
+    mf.CHOOSE(CHOICE::MAIL_FORM);
     EXPECT_EQ(test::WINDOW_TEXT(mf.Text1()), LR"(C:\DIR)");
 }
 
@@ -297,8 +296,7 @@ TEST(FormsAfterARestart, TheNamePickedComesBackOnItsDrive) {
         LookupStandIns::connections = {{L'X', {NO_ERROR, L"\\\\FileSrv\\Share"}}};
         LookupStandIns::drive_types = {{L'X', DRIVE_REMOTE}};
         {
-            MainWindow first(settings);
-            first.forms = STORED_FORMS(settings);
+            MainWindow first(settings, STORED_CHOICES(settings));
             first.drive_calls = calls;
             ASSERT_TRUE(first.CREATE(GetModuleHandleW(nullptr)));
             first.LOAD_NORMAL();
@@ -308,8 +306,7 @@ TEST(FormsAfterARestart, TheNamePickedComesBackOnItsDrive) {
             if (c.typed) SetWindowTextW(first.Text1(), c.typed);
             first.CLOSE();
         }
-        MainWindow mf(settings);
-        mf.forms = STORED_FORMS(settings);
+        MainWindow mf(settings, STORED_CHOICES(settings));
         mf.drive_calls = calls;
         ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
         mf.LOAD_NORMAL();

@@ -11,7 +11,7 @@
 #include "core/texts.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/stored_settings.h"
+#include "platform/stored_settings.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
@@ -146,7 +146,7 @@ TEST(StoredLanguage, OnlyTheEnglishSettingIsEnglish) {
     for (const auto& c : cases) {
         test::MemorySettings settings;
         if (c.stored) settings.values[u"ENGLISH"] = c.stored;
-        EXPECT_EQ(STORED_LANGUAGE(settings), c.language);
+        EXPECT_EQ(STORED_CHOICES(settings).language, c.language);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
+#include "choose_forms.h"
 #include "win32_support.h"
 
 namespace kestrune {
@@ -219,7 +220,7 @@ TEST_F(MainWindowTest, CopyCarriesEachPathAsALinkInTheMailFormOnly) {
     SetWindowTextW(mf->Text1(), L"<Z:\\a b.txt>");
     for (const bool mail : {true, false}) {
         SCOPED_TRACE(mail ? "the mail form" : "no mail form");
-        mf->forms.mail = mail;
+        test::CHOOSE_FORMS(*mf, {false, mail});
         test::SET_CLIPBOARD_TEXT(L"OLD");
         SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
         EXPECT_EQ(CLIPBOARD_TEXT(), L"<Z:\\a b.txt>");

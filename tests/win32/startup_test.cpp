@@ -1,5 +1,5 @@
 // A copy-and-exit run (switch E), which creates no window.
-#include "main_window/startup.h"
+#include "app/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 
 #include "main_window/main_window.h"
 #include "main_window/main_window_ids.h"
-#include "main_window/stored_settings.h"
+#include "platform/stored_settings.h"
 #include "platform/wide.h"
 #include "shortcut_support.h"
 #include "u16_print.h"
@@ -24,8 +24,7 @@ namespace {
 class SystemMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mf = std::make_unique<MainWindow>(settings);
-        mf->forms = forms;
+        mf = std::make_unique<MainWindow>(settings, KEPT_CHOICES{forms});
         ASSERT_TRUE(mf->CREATE(GetModuleHandleW(nullptr)));
         ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
         test::PUMP_MESSAGES(50);
@@ -130,9 +129,7 @@ TEST(SystemMenu, MarksTheChoicesMadeBefore) {
     } chosen[] = {{{false, false}, true}, {{true, false}, false}, {{false, true}, true}, {{true, true}, false}};
     for (const auto& choice : chosen) {
         test::MemorySettings settings;
-        MainWindow mf(settings);
-        mf.forms = choice.forms;
-        mf.notice = choice.notice;
+        MainWindow mf(settings, KEPT_CHOICES{choice.forms, choice.notice});
         ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
         HMENU menu = GetSystemMenu(mf.WINDOW(), FALSE);
         EXPECT_EQ((GetMenuState(menu, ids::NETWORK_FORM, MF_BYCOMMAND) & MF_CHECKED) != 0, choice.forms.network);
@@ -149,12 +146,12 @@ TEST_F(SystemMenuTest, ChoosingTheNoticeTogglesItAndStoresIt) {
     for (const bool on : {false, true}) {
         settings.writes.clear();
         CHOOSE(ids::NOTICE);
-        EXPECT_EQ(mf->notice, on);
+        EXPECT_EQ(mf->CHOICES().notice, on);
         EXPECT_EQ(ITEM_OF(ids::NOTICE).checked, on);
         ASSERT_EQ(settings.writes.size(), 1u);
         EXPECT_EQ(WIDE(settings.writes[0].first), L"NOTICE");
         EXPECT_EQ(WIDE(settings.writes[0].second), on ? L"1" : L"0");
-        EXPECT_EQ(STORED_NOTICE(settings), on);
+        EXPECT_EQ(STORED_CHOICES(settings).notice, on);
         EXPECT_EQ(test::WINDOW_TEXT(mf->Text1()), L"typed");
     }
 }
@@ -189,8 +186,8 @@ TEST_F(SystemMenuTest, ChoosingAFormTogglesItStoresItAndDerivesTheTextBoxAgain) 
         SCOPED_TRACE(step.what);
         settings.writes.clear();
         CHOOSE(step.id);
-        EXPECT_EQ(mf->forms.network, step.network);
-        EXPECT_EQ(mf->forms.mail, step.mail);
+        EXPECT_EQ(mf->CHOICES().forms.network, step.network);
+        EXPECT_EQ(mf->CHOICES().forms.mail, step.mail);
         EXPECT_EQ(ITEM_OF(ids::NETWORK_FORM).checked, step.network);
         EXPECT_EQ(ITEM_OF(ids::MAIL_FORM).checked, step.mail);
         const bool on = (step.id & 0xFFF0) == ids::NETWORK_FORM ? step.network : step.mail;
@@ -211,7 +208,7 @@ TEST_F(SystemMenuTest, AChoiceThatCannotBeStoredIsSaidAndStillHolds) {
     ASSERT_TRUE(box.DONE());
     EXPECT_EQ(box.text.substr(0, box.text.find(L'\r')), L"設定を保存できませんでした。");
     EXPECT_EQ(box.owner, mf->WINDOW());
-    EXPECT_TRUE(mf->forms.mail);
+    EXPECT_TRUE(mf->CHOICES().forms.mail);
     EXPECT_TRUE(ITEM_OF(ids::MAIL_FORM).checked);
 }
 
@@ -268,7 +265,7 @@ TEST(StoredNotice, IsOnUnlessTurnedOff) {
     for (const auto& c : cases) {
         test::MemorySettings settings;
         if (c.stored) settings.values[u"NOTICE"] = c.stored;
-        EXPECT_EQ(STORED_NOTICE(settings), c.on) << (c.stored ? TO_UTF8(c.stored) : "absent");
+        EXPECT_EQ(STORED_CHOICES(settings).notice, c.on) << (c.stored ? TO_UTF8(c.stored) : "absent");
     }
 }
 
@@ -284,7 +281,7 @@ TEST(StoredForms, OnlyAStoredOneIsOn) {
     for (const auto& c : cases) {
         test::MemorySettings settings;
         if (c.stored) settings.values[u"UNC"] = settings.values[u"MAIL"] = c.stored;
-        const PATH_FORMS forms = STORED_FORMS(settings);
+        const PATH_FORMS forms = STORED_CHOICES(settings).forms;
         EXPECT_EQ(forms.network, c.on) << c.what;
         EXPECT_EQ(forms.mail, c.on) << c.what;
     }

@@ -1,3 +1,6 @@
+// A run of the program, from its command tail to its exit code: the tail is
+// read once, then either the copy is made and the run ends without a
+// window, or the main window opens and runs until it is closed.
 #pragma once
 
 #include <windows.h>
@@ -6,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/main_form.h"
+#include "core/run_plan.h"
 #include "platform/clipboard.h"
 #include "platform/settings_store.h"
 
 namespace kestrune {
 
 // The whole run: the start-up with `tail`, the window and its message loop.
-// Returns the process's exit code: EXIT_NOTHING_TO_COPY for a start with S
-// and E that found nothing to copy, else as COPY_AND_END or the window's.
+// Returns the process's exit code: EXIT_NOTHING_TO_COPY for a start with E
+// that found nothing to copy, else as COPY_AND_END or the window's.
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show);
 
 // How a run ends: with `code`, returned, or, when a reading of Explorer's
@@ -34,17 +37,17 @@ int RUN_UNTIL_CLOSED(HWND window, bool reading_left_running, TerminateProcessFn 
 // could not, and the system's reason when it gave one (`error` not 0).
 std::u16string CREATION_FAILURE_TEXT(DWORD error);
 
-// A command-line run with E: copy every named file, store the first one's
-// text (what the text box would show) as "INFILE", end. No window is
-// created, and the stored "Top" and "Left" stay as they are.
-// In the mail form the copy carries each path as a link too.
-// `calls` are the clipboard's system calls. With `notice` (a run from the
-// program's own shortcuts, switch N, while the user keeps the notice on), a
-// copy that went through is shown by it once the settings are stored, so
-// that a newer run that takes the notice's place stores its text last.
-// Returns 0, or 1 when the copy or the settings failed.
+// A run with E: copy every named file, store the first one's text (what the
+// text box would show) as "INFILE", end. No window is created, and the
+// stored "Top" and "Left" stay as they are. In the mail form the copy
+// carries each path as a link too. `calls` are the clipboard's system
+// calls. With `notice` (a run from the program's own shortcuts, switch N,
+// while the user keeps the notice on), a copy that went through is shown by
+// it once the settings are stored, so that a newer run that takes the
+// notice's place stores its text last. Returns 0, or 1 when the copy or the
+// settings failed.
 using NoticeFn = void (*)(const std::vector<std::u16string>& lines);
-int COPY_AND_END(const COMMAND_LINE_RUN& run, SettingsStore& settings, const ClipboardCalls& calls = {},
+int COPY_AND_END(const RUN_PLAN& plan, SettingsStore& settings, const ClipboardCalls& calls = {},
                  NoticeFn notice = nullptr);
 
 }  // namespace kestrune

@@ -1,7 +1,7 @@
-#include "main_window/stored_settings.h"
+#include "platform/stored_settings.h"
 
-#include "core/texts.h"
 #include "core/number_text.h"
+#include "core/texts.h"
 #include "platform/message_box.h"
 
 namespace kestrune {
@@ -34,21 +34,18 @@ bool STORE_SETTINGS(SettingsStore& settings, HWND owner, std::optional<WINDOW_PO
     return SAVED(owner, error);
 }
 
-PATH_FORMS STORED_FORMS(SettingsStore& settings) {
-    PATH_FORMS forms;
-    forms.network = settings.GET_SETTING(NETWORK_FORM_KEY, u"0") == u"1";
-    forms.mail = settings.GET_SETTING(MAIL_FORM_KEY, u"0") == u"1";
-    return forms;
+KEPT_CHOICES STORED_CHOICES(SettingsStore& settings) {
+    // What nothing stored means, and so what the store falls back to.
+    KEPT_CHOICES choices;
+    for (const CHOICE choice : EVERY_CHOICE) {
+        const std::u16string stored = settings.GET_SETTING(CHOICE_KEY(choice), CHOICE_TEXT(CHOSEN(choices, choice)));
+        choices = WITH_CHOICE(choices, choice, CHOSEN_BY_TEXT(choice, stored));
+    }
+    return choices;
 }
 
-LANGUAGE STORED_LANGUAGE(SettingsStore& settings) {
-    return settings.GET_SETTING(ENGLISH_KEY, u"0") == u"1" ? LANGUAGE::ENGLISH : LANGUAGE::JAPANESE;
-}
-
-bool STORED_NOTICE(SettingsStore& settings) { return settings.GET_SETTING(NOTICE_KEY, u"1") != u"0"; }
-
-bool STORE_CHOICE(SettingsStore& settings, HWND owner, std::u16string_view key, bool chosen) {
-    return SAVED(owner, settings.SAVE_SETTING(key, chosen ? u"1" : u"0"));
+bool STORE_CHOICE(SettingsStore& settings, HWND owner, const KEPT_CHOICES& choices, CHOICE choice) {
+    return SAVED(owner, settings.SAVE_SETTING(CHOICE_KEY(choice), CHOICE_TEXT(CHOSEN(choices, choice))));
 }
 
 }  // namespace kestrune
