@@ -4,7 +4,7 @@
 # for 10, 1,000 and 10,000 selected items, and prints one table: the calls
 # the reading makes into Explorer's process, each a round trip on Windows,
 # and the time of a whole reading in this process. Wine's own Explorer
-# gives no selection (README, "What Wine cannot show"), so the stand-ins
+# gives no selection (docs/wine-limits.md), so the stand-ins
 # answer in process: the time is the reading's own, the calls what Explorer
 # would be asked. Not part of the tests.
 #

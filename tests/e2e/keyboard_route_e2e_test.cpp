@@ -2,8 +2,8 @@
 // makes the Start-menu shortcut whose key starts the program with S and E,
 // and removes it again; a start with S that has nothing to read says so in
 // one message box and leaves the clipboard alone. Wine's shell cannot show
-// an Explorer selection, nor start a shortcut at its key (README, "What
-// Wine cannot show"); the reading itself is shown through stand-ins in
+// an Explorer selection, nor start a shortcut at its key
+// (docs/wine-limits.md); the reading itself is shown through stand-ins in
 // process.
 #include "kestrune_process.h"
 #include "platform/message_box.h"
