@@ -11,23 +11,13 @@
 #include "platform/clipboard.h"
 #include "platform/full_names.h"
 #include "platform/message_box.h"
+#include "platform/message_loop.h"
 #include "platform/stored_settings.h"
 #include "shell/explorer_selection.h"
 
 namespace kestrune {
 
 namespace {
-
-int MESSAGE_LOOP(HWND window) {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab moves between the text box and the check box as in a dialog.
-        if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
 
 // What every way of running the program shares.
 struct RUN {
@@ -92,6 +82,7 @@ int END_RUN(int code, bool reading_left_running, TerminateProcessFn terminate) {
 }
 
 int RUN_UNTIL_CLOSED(HWND window, bool reading_left_running, TerminateProcessFn terminate) {
+    // Tab moves between the text box and the check box as in a dialog.
     return END_RUN(MESSAGE_LOOP(window), reading_left_running, terminate);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "core/notice_text.h"
+#include "platform/message_loop.h"
 #include "platform/system_library.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
@@ -145,16 +146,7 @@ void SHOW_NOTICE(const std::vector<std::u16string>& lines, const NoticeCalls& ca
     NoticeWindow notice;
     if (!notice.SHOW(lines, calls)) return;
     // Until this notice has gone, whatever else the thread's windows do.
-    MSG message;
-    while (notice.WINDOW()) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    MESSAGE_LOOP(nullptr, [](const void* shown) { return !static_cast<const NoticeWindow*>(shown)->WINDOW(); }, &notice);
 }
 
 }  // namespace kestrune
