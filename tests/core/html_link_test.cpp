@@ -106,7 +106,7 @@ class HtmlFormatBlock : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(HtmlFormatBlock, HoldsALinkForEachPathAndTheOtherLinesAsText) {
     const BlockCase& c = GetParam();
-    EXPECT_EQ(READ_BACK(HTML_FORMAT_BLOCK(c.text)), c.lines);
+    EXPECT_EQ(READ_BACK(HTML_FORMAT_BLOCK(SPLIT_LINES(c.text))), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, HtmlFormatBlock, ::testing::Values(
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, HtmlFormatBlock, ::testing::Values(
 // The whole block for one link, as Microsoft's "HTML Clipboard Format" lays
 // it out: every offset ten digits, so the header is 105 bytes whatever they are.
 TEST(HtmlFormatBlock, IsLaidOutAsTheClipboardFormatDescribes) {
-    EXPECT_EQ(HTML_FORMAT_BLOCK(uR"(<C:\a b.txt>)"),
+    EXPECT_EQ(HTML_FORMAT_BLOCK({uR"(<C:\a b.txt>)"}),
               "Version:0.9\r\n"
               "StartHTML:0000000105\r\n"
               "EndHTML:0000000239\r\n"
@@ -162,9 +162,9 @@ TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
         if (!tail_lines.empty()) tail_lines += u"\r\n";
         tail_lines += u"<" + names.back() + u">";
     }
-    const std::vector<HTML_LINE> long_line = READ_BACK(HTML_FORMAT_BLOCK(u"<" + path + u">"));
+    const std::vector<HTML_LINE> long_line = READ_BACK(HTML_FORMAT_BLOCK({u"<" + path + u">"}));
     EXPECT_EQ(long_line, (std::vector<HTML_LINE>{{false, "", TO_UTF8(u"<" + path + u">")}}));
-    const std::vector<HTML_LINE> lines = READ_BACK(HTML_FORMAT_BLOCK(tail_lines));
+    const std::vector<HTML_LINE> lines = READ_BACK(HTML_FORMAT_BLOCK(SPLIT_LINES(tail_lines)));
     ASSERT_EQ(lines.size(), names.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_TRUE(lines[i].link && lines[i].bracketed);
@@ -173,16 +173,25 @@ TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
     }
 }
 
-// A copy carries its lines as they go on the clipboard; the block is the
-// one their joined text gives, whatever the lines hold.
-TEST(HtmlFormatBlock, OfTheLinesIsTheBlockOfTheirText) {
-    const std::vector<std::vector<std::u16string>> copies = {
-        {uR"(C:\X\A.TXT)"},
-        {uR"(<\\FILESRV\SHARE\見積 2026.XLSX>)", uR"(<C:\A#1.TXT>)", u"typed & <kept>"},
-        {u"E-mail:someone", u""},
-        {u"", u"", uR"(C:\Y)"},
+// A copy carries its lines as they go on the clipboard: one line of the
+// fragment for each, empty ones and text among paths too.
+TEST(HtmlFormatBlock, HoldsOneLineForEachLineOfTheCopy) {
+    const struct {
+        std::vector<std::u16string> copied;
+        std::vector<HTML_LINE> lines;
+    } copies[] = {
+        {{uR"(C:\X\A.TXT)"}, {{true, "file:///C:/X/A.TXT", R"(C:\X\A.TXT)"}}},
+        {{uR"(<\\FILESRV\SHARE\見積 2026.XLSX>)", uR"(<C:\A#1.TXT>)", u"typed & <kept>"},
+         {{true, "file://FILESRV/SHARE/見積%202026.XLSX", R"(\\FILESRV\SHARE\見積 2026.XLSX)", true},
+          {true, "file:///C:/A%231.TXT", R"(C:\A#1.TXT)", true},
+          {false, "", "typed & <kept>"}}},
+        {{u"E-mail:someone", u""}, {{false, "", "E-mail:someone"}, {false, "", ""}}},
+        {{u"", u"", uR"(C:\Y)"}, {{false, "", ""}, {false, "", ""}, {true, "file:///C:/Y", R"(C:\Y)"}}},
     };
-    for (const auto& lines : copies) EXPECT_EQ(HTML_FORMAT_BLOCK(lines), HTML_FORMAT_BLOCK(JOINED_LINES(lines)));
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(TO_UTF8(JOINED_LINES(copy.copied)));
+        EXPECT_EQ(READ_BACK(HTML_FORMAT_BLOCK(copy.copied)), copy.lines);
+    }
 }
 
 }  // namespace
