@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "html_block_reader.h"
+#include "row_name.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, FileUri, ::testing::Values(
     UriCase{"a long path's dots where Windows keeps them", uR"(\\?\C:\.config\a.b\x)", u"file:///C:/.config/a.b/x"},
     UriCase{"as long as Windows reads a file URI", u"C:\\" + std::u16string(256, u'x'),
             u"file:///C:/" + std::u16string(256, u'x')},
-    UriCase{"/ is a separator to Windows", uR"(C:\a/b)", u"file:///C:/a/b"}));
+    UriCase{"/ is a separator to Windows", uR"(C:\a/b)", u"file:///C:/a/b"}),
+    test::RowName());
 
 // Where a link could open another file or none, there is none.
 INSTANTIATE_TEST_SUITE_P(LinksThatWouldMislead, FileUri, ::testing::Values(
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(LinksThatWouldMislead, FileUri, ::testing::Values(
     UriCase{"longer than Windows reads a file URI", u"C:\\" + std::u16string(257, u'x'), u""},
     UriCase{"localhost, which a URI reads as this PC", uR"(\\LocalHost\share\x.txt)", u""},
     UriCase{"a server name beyond ASCII", uR"(\\ファイル鯖\share\x.txt)", u""},
-    UriCase{"WebDAV's server name", uR"(\\srv@SSL@443\DavWWWRoot\x.txt)", u""}));
+    UriCase{"WebDAV's server name", uR"(\\srv@SSL@443\DavWWWRoot\x.txt)", u""}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(NotFullPaths, FileUri, ::testing::Values(
     UriCase{"relative", uR"(dir\a.txt)", u""},
@@ -79,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(NotFullPaths, FileUri, ::testing::Values(
     UriCase{"a long share without a share", uR"(\\?\UNC\srv)", u""},
     UriCase{"half a surrogate pair", u"C:\\\xD840.txt", u""},
     UriCase{"text", u"hello", u""},
-    UriCase{"empty", u"", u""}));
+    UriCase{"empty", u"", u""}),
+    test::RowName());
 
 // The block read back as a pasting program reads it: the offsets must agree
 // with the markers (a Japanese character is three bytes), and the lines are
@@ -131,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, HtmlFormatBlock, ::testing::Values(
               {{true, "file:///C:/a%0AC:/b", "C:\\a\nC:\\b", true}}},
     BlockCase{"what no reader could take", std::u16string(u"C:\\a\0b.txt \xDC00", 12),
               {{false, "", "C:\\a\xEF\xBF\xBD" "b.txt \xEF\xBF\xBD"}}},
-    BlockCase{"nothing copied", u"", {{false, "", ""}}}));
+    BlockCase{"nothing copied", u"", {{false, "", ""}}}),
+    test::RowName());
 
 // The whole block for one link, as Microsoft's "HTML Clipboard Format" lays
 // it out: every offset ten digits, so the header is 105 bytes whatever they are.

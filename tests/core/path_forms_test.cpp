@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fake_drives.h"
+#include "row_name.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(MappedDrives, NetworkForm, ::testing::Values(
     FormCase{"the drive's root", uR"(X:\)", uR"(\\filesrv\share\)"},
     FormCase{"remembered, not connected now", uR"(R:\a.txt)", uR"(\\oldsrv\docs\a.txt)"},
     FormCase{"not mapped", uR"(N:\a.txt)", uR"(N:\a.txt)"},
-    FormCase{"local", uR"(C:\Users\a.txt)", uR"(C:\Users\a.txt)"}));
+    FormCase{"local", uR"(C:\Users\a.txt)", uR"(C:\Users\a.txt)"}),
+    test::RowName());
 
 // What the letter is now decides, whatever mapping Windows remembers for it.
 INSTANTIATE_TEST_SUITE_P(ReusedLetters, NetworkForm, ::testing::Values(
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(ReusedLetters, NetworkForm, ::testing::Values(
     FormCase{"a partition at a letter once mapped", uR"(F:\a.txt)", uR"(F:\a.txt)"},
     FormCase{"no drive now, remembered", uR"(R:\a.txt)", uR"(\\oldsrv\docs\a.txt)"},
     FormCase{"a network drive", uR"(X:\a.txt)", uR"(\\filesrv\share\a.txt)"},
-    FormCase{"SUBST to a folder on a reused letter", uR"(G:\a.txt)", uR"(E:\sub\a.txt)"}));
+    FormCase{"SUBST to a folder on a reused letter", uR"(G:\a.txt)", uR"(E:\sub\a.txt)"}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(SubstDrives, NetworkForm, ::testing::Values(
     FormCase{"to a local folder", uR"(S:\a.txt)", uR"(C:\dir\a.txt)"},
@@ -53,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(SubstDrives, NetworkForm, ::testing::Values(
     FormCase{"the drive alone, to a local folder", u"S:", uR"(C:\dir)"},
     FormCase{"to a share", uR"(T:\a.txt)", uR"(\\filesrv\share\sub\a.txt)"},
     FormCase{"to a mapped drive", uR"(V:\a.txt)", uR"(\\filesrv\share\deep\a.txt)"},
-    FormCase{"a chain of three", uR"(w:\a.txt)", uR"(\\filesrv\share\deep\w\a.txt)"}));
+    FormCase{"a chain of three", uR"(w:\a.txt)", uR"(\\filesrv\share\deep\w\a.txt)"}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(OtherNames, NetworkForm, ::testing::Values(
     FormCase{"already a share", uR"(\\filesrv\share\a.txt)", uR"(\\filesrv\share\a.txt)"},
@@ -67,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(OtherNames, NetworkForm, ::testing::Values(
     FormCase{"relative", uR"(dir\a.txt)", uR"(dir\a.txt)"},
     FormCase{"rooted without a drive", uR"(\dir\a.txt)", uR"(\dir\a.txt)"},
     FormCase{"no letter before the colon", uR"(1:\a.txt)", uR"(1:\a.txt)"},
-    FormCase{"empty", u"", u""}));
+    FormCase{"empty", u"", u""}),
+    test::RowName());
 
 // Answers that are not what they should be leave the name alone.
 TEST(NetworkForm, UsesOnlyAShareNameOrAFolderOnADrive) {
