@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/html_link.h"
+#include "core/text.h"
 #include "fuzz_support.h"
 #include "html_block_reader.h"
 #include "path_reference.h"
@@ -107,7 +108,7 @@ std::optional<std::u16string> LINKED_PATH(std::u16string_view body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = UNITS(data, size);
-    const std::string block = HTML_FORMAT_BLOCK(text);
+    const std::string block = HTML_FORMAT_BLOCK(SPLIT_LINES(text));
     const auto shown = [&] { return "text: " + SHOW(text) + "\nblock: " + block; };
 
     test::HTML_BLOCK parts;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/html_link.h"
 #include "core/run_plan.h"
@@ -143,11 +144,9 @@ void SeveralNamesManyBlanks(benchmark::State& state) {
 }
 
 // The links of a copy in the mail form ("HTML Format"), built from the
-// clipboard's text: one line for each name of a Send To tail, or one path
-// as long as Windows allows.
-// The block for a text, or for the lines a copy carries.
-template <typename Copied>
-void HTML_LINKS(benchmark::State& state, const Copied& copied, std::size_t length) {
+// lines the copy carries: one line for each name of a Send To tail, or one
+// path as long as Windows allows.
+void HTML_LINKS(benchmark::State& state, const std::vector<std::u16string>& copied, std::size_t length) {
     for (auto _ : state) {
         std::string block = HTML_FORMAT_BLOCK(copied);
         benchmark::DoNotOptimize(block.data());
@@ -166,7 +165,7 @@ void HtmlLinksOfSeveralNames(benchmark::State& state) {
 
 void HtmlLinkOfOnePath(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
-    HTML_LINKS(state, MAIL_FORM(REALISTIC_PATH(length)), length);
+    HTML_LINKS(state, {MAIL_FORM(REALISTIC_PATH(length))}, length);
 }
 
 // 10, 16, 64, ..., 16384 and 32767 itself, the longest path Windows takes.

@@ -210,6 +210,4 @@ std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines) {
     return block;
 }
 
-std::string HTML_FORMAT_BLOCK(std::u16string_view text) { return HTML_FORMAT_BLOCK(SPLIT_LINES(text)); }
-
 }  // namespace kestrune

@@ -51,7 +51,4 @@ std::u16string FILE_URI(std::u16string_view path);
 // per character than a short one.
 std::string HTML_FORMAT_BLOCK(const std::vector<std::u16string>& lines);
 
-// The same for a copied `text`, one line for each CR LF line of it.
-std::string HTML_FORMAT_BLOCK(std::u16string_view text);
-
 }  // namespace kestrune

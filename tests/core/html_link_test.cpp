@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "html_block_reader.h"
+#include "row_name.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, FileUri, ::testing::Values(
     UriCase{"a long path's dots where Windows keeps them", uR"(\\?\C:\.config\a.b\x)", u"file:///C:/.config/a.b/x"},
     UriCase{"as long as Windows reads a file URI", u"C:\\" + std::u16string(256, u'x'),
             u"file:///C:/" + std::u16string(256, u'x')},
-    UriCase{"/ is a separator to Windows", uR"(C:\a/b)", u"file:///C:/a/b"}));
+    UriCase{"/ is a separator to Windows", uR"(C:\a/b)", u"file:///C:/a/b"}),
+    test::RowName());
 
 // Where a link could open another file or none, there is none.
 INSTANTIATE_TEST_SUITE_P(LinksThatWouldMislead, FileUri, ::testing::Values(
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(LinksThatWouldMislead, FileUri, ::testing::Values(
     UriCase{"longer than Windows reads a file URI", u"C:\\" + std::u16string(257, u'x'), u""},
     UriCase{"localhost, which a URI reads as this PC", uR"(\\LocalHost\share\x.txt)", u""},
     UriCase{"a server name beyond ASCII", uR"(\\ファイル鯖\share\x.txt)", u""},
-    UriCase{"WebDAV's server name", uR"(\\srv@SSL@443\DavWWWRoot\x.txt)", u""}));
+    UriCase{"WebDAV's server name", uR"(\\srv@SSL@443\DavWWWRoot\x.txt)", u""}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(NotFullPaths, FileUri, ::testing::Values(
     UriCase{"relative", uR"(dir\a.txt)", u""},
@@ -79,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(NotFullPaths, FileUri, ::testing::Values(
     UriCase{"a long share without a share", uR"(\\?\UNC\srv)", u""},
     UriCase{"half a surrogate pair", u"C:\\\xD840.txt", u""},
     UriCase{"text", u"hello", u""},
-    UriCase{"empty", u"", u""}));
+    UriCase{"empty", u"", u""}),
+    test::RowName());
 
 // The block read back as a pasting program reads it: the offsets must agree
 // with the markers (a Japanese character is three bytes), and the lines are
@@ -106,7 +110,7 @@ class HtmlFormatBlock : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(HtmlFormatBlock, HoldsALinkForEachPathAndTheOtherLinesAsText) {
     const BlockCase& c = GetParam();
-    EXPECT_EQ(READ_BACK(HTML_FORMAT_BLOCK(c.text)), c.lines);
+    EXPECT_EQ(READ_BACK(HTML_FORMAT_BLOCK(SPLIT_LINES(c.text))), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, HtmlFormatBlock, ::testing::Values(
@@ -131,12 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, HtmlFormatBlock, ::testing::Values(
               {{true, "file:///C:/a%0AC:/b", "C:\\a\nC:\\b", true}}},
     BlockCase{"what no reader could take", std::u16string(u"C:\\a\0b.txt \xDC00", 12),
               {{false, "", "C:\\a\xEF\xBF\xBD" "b.txt \xEF\xBF\xBD"}}},
-    BlockCase{"nothing copied", u"", {{false, "", ""}}}));
+    BlockCase{"nothing copied", u"", {{false, "", ""}}}),
+    test::RowName());
 
 // The whole block for one link, as Microsoft's "HTML Clipboard Format" lays
 // it out: every offset ten digits, so the header is 105 bytes whatever they are.
 TEST(HtmlFormatBlock, IsLaidOutAsTheClipboardFormatDescribes) {
-    EXPECT_EQ(HTML_FORMAT_BLOCK(uR"(<C:\a b.txt>)"),
+    EXPECT_EQ(HTML_FORMAT_BLOCK({uR"(<C:\a b.txt>)"}),
               "Version:0.9\r\n"
               "StartHTML:0000000105\r\n"
               "EndHTML:0000000239\r\n"
@@ -162,9 +167,9 @@ TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
         if (!tail_lines.empty()) tail_lines += u"\r\n";
         tail_lines += u"<" + names.back() + u">";
     }
-    const std::vector<HTML_LINE> long_line = READ_BACK(HTML_FORMAT_BLOCK(u"<" + path + u">"));
+    const std::vector<HTML_LINE> long_line = READ_BACK(HTML_FORMAT_BLOCK({u"<" + path + u">"}));
     EXPECT_EQ(long_line, (std::vector<HTML_LINE>{{false, "", TO_UTF8(u"<" + path + u">")}}));
-    const std::vector<HTML_LINE> lines = READ_BACK(HTML_FORMAT_BLOCK(tail_lines));
+    const std::vector<HTML_LINE> lines = READ_BACK(HTML_FORMAT_BLOCK(SPLIT_LINES(tail_lines)));
     ASSERT_EQ(lines.size(), names.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_TRUE(lines[i].link && lines[i].bracketed);
@@ -173,16 +178,25 @@ TEST(HtmlFormatBlock, TakesTheLongestPathAndTheLongestSendToTail) {
     }
 }
 
-// A copy carries its lines as they go on the clipboard; the block is the
-// one their joined text gives, whatever the lines hold.
-TEST(HtmlFormatBlock, OfTheLinesIsTheBlockOfTheirText) {
-    const std::vector<std::vector<std::u16string>> copies = {
-        {uR"(C:\X\A.TXT)"},
-        {uR"(<\\FILESRV\SHARE\見積 2026.XLSX>)", uR"(<C:\A#1.TXT>)", u"typed & <kept>"},
-        {u"E-mail:someone", u""},
-        {u"", u"", uR"(C:\Y)"},
+// A copy carries its lines as they go on the clipboard: one line of the
+// fragment for each, empty ones and text among paths too.
+TEST(HtmlFormatBlock, HoldsOneLineForEachLineOfTheCopy) {
+    const struct {
+        std::vector<std::u16string> copied;
+        std::vector<HTML_LINE> lines;
+    } copies[] = {
+        {{uR"(C:\X\A.TXT)"}, {{true, "file:///C:/X/A.TXT", R"(C:\X\A.TXT)"}}},
+        {{uR"(<\\FILESRV\SHARE\見積 2026.XLSX>)", uR"(<C:\A#1.TXT>)", u"typed & <kept>"},
+         {{true, "file://FILESRV/SHARE/見積%202026.XLSX", R"(\\FILESRV\SHARE\見積 2026.XLSX)", true},
+          {true, "file:///C:/A%231.TXT", R"(C:\A#1.TXT)", true},
+          {false, "", "typed & <kept>"}}},
+        {{u"E-mail:someone", u""}, {{false, "", "E-mail:someone"}, {false, "", ""}}},
+        {{u"", u"", uR"(C:\Y)"}, {{false, "", ""}, {false, "", ""}, {true, "file:///C:/Y", R"(C:\Y)"}}},
     };
-    for (const auto& lines : copies) EXPECT_EQ(HTML_FORMAT_BLOCK(lines), HTML_FORMAT_BLOCK(JOINED_LINES(lines)));
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(TO_UTF8(JOINED_LINES(copy.copied)));
+        EXPECT_EQ(READ_BACK(HTML_FORMAT_BLOCK(copy.copied)), copy.lines);
+    }
 }
 
 }  // namespace

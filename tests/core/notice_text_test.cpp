@@ -21,9 +21,12 @@ TEST(ShortenedInTheMiddle, KeepsBothEndsAndTheFileName) {
         int width;
         const char16_t* shown;
     } cases[] = {
-        {"fits", uR"(C:\X\A.TXT)", 100, uR"(C:\X\A.TXT)"},
         {"fits exactly", uR"(C:\X\A.TXT)", 100, uR"(C:\X\A.TXT)"},
+        // Too wide by one: two characters before the file name are too few.
+        {"one character too wide", uR"(C:\X\A.TXT)", 90, uR"(C:\X….TXT)"},
         {"the middle gives way", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", 200, uR"(C:\USERS…\REPORT.TXT)"},
+        {"just a few characters before the file name", uR"(C:\USERS\PUBLIC\DOCUMENTS\REPORT.TXT)", 150,
+         uR"(C:\…\REPORT.TXT)"},
         {"the mail form's brackets stay", uR"(<\\FILESRV\SHARE\営業\2026\見積.XLSX>)", 150,
          uR"(<\\FI…\見積.XLSX>)"},
         // A file name too long to keep whole with a few characters before it.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fake_drives.h"
+#include "row_name.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -37,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(MappedDrives, NetworkForm, ::testing::Values(
     FormCase{"the drive's root", uR"(X:\)", uR"(\\filesrv\share\)"},
     FormCase{"remembered, not connected now", uR"(R:\a.txt)", uR"(\\oldsrv\docs\a.txt)"},
     FormCase{"not mapped", uR"(N:\a.txt)", uR"(N:\a.txt)"},
-    FormCase{"local", uR"(C:\Users\a.txt)", uR"(C:\Users\a.txt)"}));
+    FormCase{"local", uR"(C:\Users\a.txt)", uR"(C:\Users\a.txt)"},
+    FormCase{"local, its letter in lower case", uR"(c:\Users\a.txt)", uR"(c:\Users\a.txt)"}),
+    test::RowName());
 
 // What the letter is now decides, whatever mapping Windows remembers for it.
 INSTANTIATE_TEST_SUITE_P(ReusedLetters, NetworkForm, ::testing::Values(
@@ -45,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(ReusedLetters, NetworkForm, ::testing::Values(
     FormCase{"a partition at a letter once mapped", uR"(F:\a.txt)", uR"(F:\a.txt)"},
     FormCase{"no drive now, remembered", uR"(R:\a.txt)", uR"(\\oldsrv\docs\a.txt)"},
     FormCase{"a network drive", uR"(X:\a.txt)", uR"(\\filesrv\share\a.txt)"},
-    FormCase{"SUBST to a folder on a reused letter", uR"(G:\a.txt)", uR"(E:\sub\a.txt)"}));
+    FormCase{"SUBST to a folder on a reused letter", uR"(G:\a.txt)", uR"(E:\sub\a.txt)"}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(SubstDrives, NetworkForm, ::testing::Values(
     FormCase{"to a local folder", uR"(S:\a.txt)", uR"(C:\dir\a.txt)"},
@@ -53,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(SubstDrives, NetworkForm, ::testing::Values(
     FormCase{"the drive alone, to a local folder", u"S:", uR"(C:\dir)"},
     FormCase{"to a share", uR"(T:\a.txt)", uR"(\\filesrv\share\sub\a.txt)"},
     FormCase{"to a mapped drive", uR"(V:\a.txt)", uR"(\\filesrv\share\deep\a.txt)"},
-    FormCase{"a chain of three", uR"(w:\a.txt)", uR"(\\filesrv\share\deep\w\a.txt)"}));
+    FormCase{"a chain of three", uR"(w:\a.txt)", uR"(\\filesrv\share\deep\w\a.txt)"}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(OtherNames, NetworkForm, ::testing::Values(
     FormCase{"already a share", uR"(\\filesrv\share\a.txt)", uR"(\\filesrv\share\a.txt)"},
@@ -67,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(OtherNames, NetworkForm, ::testing::Values(
     FormCase{"relative", uR"(dir\a.txt)", uR"(dir\a.txt)"},
     FormCase{"rooted without a drive", uR"(\dir\a.txt)", uR"(\dir\a.txt)"},
     FormCase{"no letter before the colon", uR"(1:\a.txt)", uR"(1:\a.txt)"},
-    FormCase{"empty", u"", u""}));
+    FormCase{"empty", u"", u""}),
+    test::RowName());
 
 // Answers that are not what they should be leave the name alone.
 TEST(NetworkForm, UsesOnlyAShareNameOrAFolderOnADrive) {
@@ -169,41 +175,42 @@ TEST(KeepsCase, OnWslSharesAndInCaseSensitiveFolders) {
         const char16_t* name;
         bool network_form;
         bool keeps;
+        bool keeps_without_drives;  // with no drives to ask, only a share's name counts
         std::vector<std::u16string> asked;  // the folders asked about
     } cases[] = {
-        {"a WSL share", uR"(\\wsl$\Ubuntu\home\Me\Notes.md)", false, true, {}},
-        {"the newer WSL name, in any case", uR"(\\WSL.LOCALHOST\Ubuntu\home\Me)", false, true, {}},
-        {"a WSL share as a long path", uR"(\\?\UNC\wsl$\Ubuntu\home\a)", false, true, {}},
-        {"another server", uR"(\\filesrv\share\Docs\a.txt)", false, false, {}},
-        {"a server named like WSL", uR"(\\wslhost\share\a.txt)", false, false, {}},
-        {"a case-sensitive folder", uR"(C:\src\Proj\Makefile)", false, true, {uR"(C:\src\Proj)"}},
-        {"the same folder in upper case", uR"(C:\SRC\PROJ\MAKEFILE)", false, true, {uR"(C:\SRC\PROJ)"}},
-        {"its parent, which is not", uR"(C:\src\readme.txt)", false, false, {uR"(C:\src)"}},
+        {"a WSL share", uR"(\\wsl$\Ubuntu\home\Me\Notes.md)", false, true, true, {}},
+        {"the newer WSL name, in any case", uR"(\\WSL.LOCALHOST\Ubuntu\home\Me)", false, true, true, {}},
+        {"a WSL share as a long path", uR"(\\?\UNC\wsl$\Ubuntu\home\a)", false, true, true, {}},
+        {"another server", uR"(\\filesrv\share\Docs\a.txt)", false, false, false, {}},
+        {"a server named like WSL", uR"(\\wslhost\share\a.txt)", false, false, false, {}},
+        {"a case-sensitive folder", uR"(C:\src\Proj\Makefile)", false, true, false, {uR"(C:\src\Proj)"}},
+        {"the same folder in upper case", uR"(C:\SRC\PROJ\MAKEFILE)", false, true, false, {uR"(C:\SRC\PROJ)"}},
+        {"its parent, which is not", uR"(C:\src\readme.txt)", false, false, false, {uR"(C:\src)"}},
         // A folder made before its parent was marked is not marked itself,
         // and its name is looked up in the marked parent.
-        {"under a case-sensitive folder", uR"(C:\src\Proj\sub\main.c)", false, true,
+        {"under a case-sensitive folder", uR"(C:\src\Proj\sub\main.c)", false, true, false,
          {uR"(C:\src\Proj\sub)", uR"(C:\src\Proj)"}},
-        {"a drive's root, which no one marks", uR"(C:\a.txt)", false, false, {}},
-        {"a long path", uR"(\\?\C:\src\Proj\Makefile)", false, true, {uR"(\\?\C:\src\Proj)"}},
-        {"a long path at the root", uR"(\\?\C:\a.txt)", false, false, {}},
-        {"a USB stick", uR"(E:\src\Proj\a)", false, false, {uR"(E:\src\Proj)", uR"(E:\src)"}},
-        {"a network drive", uR"(X:\src\Proj\Makefile)", false, false, {}},
-        {"a letter that is no drive now", uR"(R:\src\Proj\Makefile)", false, false, {}},
-        {"a drive alone", u"C:", false, false, {}},
-        {"not full", uR"(src\Proj\Makefile)", false, false, {}},
-        {"a drive's current folder", uR"(C:Makefile)", false, false, {}},
+        {"a drive's root, which no one marks", uR"(C:\a.txt)", false, false, false, {}},
+        {"a one-letter folder at the root", uR"(C:\w\notes.txt)", false, false, false, {uR"(C:\w)"}},
+        {"a long path", uR"(\\?\C:\src\Proj\Makefile)", false, true, false, {uR"(\\?\C:\src\Proj)"}},
+        {"a long path at the root", uR"(\\?\C:\a.txt)", false, false, false, {}},
+        {"a USB stick", uR"(E:\src\Proj\a)", false, false, false, {uR"(E:\src\Proj)", uR"(E:\src)"}},
+        {"a network drive", uR"(X:\src\Proj\Makefile)", false, false, false, {}},
+        {"a letter that is no drive now", uR"(R:\src\Proj\Makefile)", false, false, false, {}},
+        {"a drive alone", u"C:", false, false, false, {}},
+        {"not full", uR"(src\Proj\Makefile)", false, false, false, {}},
+        {"a drive's current folder", uR"(C:Makefile)", false, false, false, {}},
         // A drive mapped to WSL keeps its case as its network form only.
-        {"a drive mapped to WSL", uR"(L:\home\Me\Notes.md)", false, false, {}},
-        {"a drive mapped to WSL, in the network form", uR"(L:\home\Me\Notes.md)", true, true, {}},
-        {"a share in the network form", uR"(X:\src\Proj\a)", true, false, {}},
+        {"a drive mapped to WSL", uR"(L:\home\Me\Notes.md)", false, false, false, {}},
+        {"a drive mapped to WSL, in the network form", uR"(L:\home\Me\Notes.md)", true, true, false, {}},
+        {"a share in the network form", uR"(X:\src\Proj\a)", true, false, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FakeDrives drives = CASE_DRIVES();
         EXPECT_EQ(KEEPS_CASE(c.name, &drives, c.network_form), c.keeps);
         EXPECT_EQ(drives.folders_asked, c.asked);
-        // Without drives to ask, only a share's name counts.
-        EXPECT_EQ(KEEPS_CASE(c.name, nullptr, c.network_form), IS_WSL_SHARE(c.name));
+        EXPECT_EQ(KEEPS_CASE(c.name, nullptr, c.network_form), c.keeps_without_drives);
     }
 }
 

@@ -76,11 +76,42 @@ TEST(Formatted, PutsEachSlotWhereTheLanguageWantsIt) {
               u"「A」は別のプログラムを指しているため、変更しませんでした。リンク先: C:\\x.exe");
     InLanguage english(LANGUAGE::ENGLISH);
     EXPECT_EQ(FORMATTED(TEXT_ID::MENU_HLP_ABOUT, {u"Kestrune"}), u"&About Kestrune...");
-    EXPECT_EQ(FORMATTED(TEXT_ID::OTHER_NOT_CHANGED, {u"\"A\"", uR"(C:\x.exe)"}),
-              u"\"A\" starts another program, so it was not changed. It points to: C:\\x.exe");
     // A slot given no value stays; a value that looks like a slot is not read again.
     EXPECT_EQ(FORMATTED(TEXT_ID::OTHER_NOT_CHANGED, {u"%2"}),
               u"%2 starts another program, so it was not changed. It points to: %2");
+}
+
+// Each English message with two slots: the shortcut's name where the
+// sentence names it, then what went wrong or where the shortcut leads.
+TEST(Formatted, PutsBothSlotsWhereTheEnglishSentenceWantsThem) {
+    InLanguage english(LANGUAGE::ENGLISH);
+    const struct {
+        TEXT_ID id;
+        const char16_t* second;
+        const char16_t* text;
+    } cases[] = {
+        {TEXT_ID::OLD_NOT_DELETED, uR"(C:\SendTo\Kestrune.lnk.0x1F4-1.old)",
+         u"The old file of \"A\" could not be deleted. It stays as this hidden file: "
+         u"C:\\SendTo\\Kestrune.lnk.0x1F4-1.old"},
+        {TEXT_ID::OTHER_NOT_CHANGED, uR"(C:\x.exe)",
+         u"\"A\" starts another program, so it was not changed. It points to: C:\\x.exe"},
+        {TEXT_ID::NOT_MADE, u"Error code: 5", u"\"A\" could not be created. Error code: 5"},
+        {TEXT_ID::NOT_UPDATED, u"Error code: 5", u"\"A\" could not be updated. Error code: 5"},
+        {TEXT_ID::NOT_UNDONE, u"Error code: 5", u"\"A\" could not be restored. Error code: 5"},
+        {TEXT_ID::OTHER_NOT_REMOVED, uR"(C:\x.exe)",
+         u"\"A\" starts another program, so it was not removed. It points to: C:\\x.exe"},
+        {TEXT_ID::NOT_REMOVED, u"Error code: 5", u"\"A\" could not be removed. Error code: 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(TO_UTF8(c.text));
+        EXPECT_EQ(FORMATTED(c.id, {u"\"A\"", c.second}), c.text);
+    }
+    // A message that gains a second slot joins the table.
+    for (const TEXT_ENTRY& entry : TEXT_TABLE(LANGUAGE::ENGLISH)) {
+        if (SLOTS_OF(entry.text).size() < 2) continue;
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.id == entry.id; }))
+            << TO_UTF8(entry.text);
+    }
 }
 
 TEST(Listed, JoinsNamesAsEachLanguageDoes) {

@@ -153,7 +153,7 @@ TEST(ClipboardLinks, GoWithTheTextInTheMailFormOnly) {
         EXPECT_EQ(READ_CLIPBOARD().unicode, reinterpret_cast<const wchar_t*>(text.c_str()));
         // The block whole, with the zero that ends it.
         const std::optional<std::string> html = test::CLIPBOARD_BYTES(HTML_FORMAT());
-        EXPECT_EQ(html, copy.links ? std::optional(HTML_FORMAT_BLOCK(text)) : std::nullopt);
+        EXPECT_EQ(html, copy.links ? std::optional(HTML_FORMAT_BLOCK(lines)) : std::nullopt);
     }
 }
 
