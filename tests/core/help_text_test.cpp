@@ -25,7 +25,7 @@ TEST(HelpText, HasSeventeenExactLines) {
     const std::vector<std::u16string> lines = LINES(text);
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], u"\u3000ファイルのフルパスをクリップボードにコピーするプログラムです。");
-    EXPECT_EQ(lines[1], u"COMDLG32.OCXの\u4ED5\u69D8のためファイルが存在しないディレクトリ名を取");
+    EXPECT_EQ(lines[1], u"COMDLG32.OCXの仕様のためファイルが存在しないディレクトリ名を取");
     EXPECT_EQ(lines[2], u"得することは出来ません\uFF61 ");
     EXPECT_EQ(lines[3], u"");
     EXPECT_EQ(lines[4], u"起動オプション");

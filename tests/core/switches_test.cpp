@@ -7,6 +7,7 @@
 
 #include "core/command_line.h"
 #include "core/texts.h"
+#include "row_name.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
     SwitchCase{"a second group after blanks", u"/p  \t/e/u x", 0, 1, 0, u" \t/E/U X", false, TAIL_ASKS::GROUPS_APART,
                {}},
     SwitchCase{"a name from the root after a group", u"/p /tmp/a.txt", 0, 1, 0, u"/TMP/A.TXT", false, COPY,
-               {u"/tmp/a.txt"}}));
+               {u"/tmp/a.txt"}}), test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true, CONFLICT, {}},
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"PF alone", u"/pf", 0, 1, 2, u"", true, CONFLICT, {}},
     SwitchCase{"PF before S", u"/pfs", 0, 1, 2, u"", true, CONFLICT, {}},
     SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
-    SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false, COPY, {uR"(c:\pf)"}}));
+    SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false, COPY, {uR"(c:\pf)"}}),
+    test::RowName());
 
 // E ends a start that copies nothing as it ends one that copies: from the
 // group, or from a second group written apart, as the one who wrote it meant.
