@@ -8,6 +8,7 @@
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "platform/system_library.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
@@ -20,19 +21,11 @@ namespace kestrune {
 
 namespace {
 
-// Title bar and a fixed single border; no minimise or maximise box and no
-// control menu, so no close box either: "了解" is the way out.
-constexpr DWORD STYLE = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
-constexpr DWORD EX_STYLE = WS_EX_CONTROLPARENT;
-
 constexpr wchar_t FONT_FACE[] = L"ＭＳ Ｐゴシック";
 constexpr double FONT_POINTS = 9.75;
 constexpr double TITLE_POINTS = 36;
 constexpr COLORREF LABEL_COLOUR = RGB(0, 0, 192);
 constexpr double BUTTON_WIDTH = 1215, BUTTON_HEIGHT = 375;
-
-// The design's client area, which the layout replaces.
-constexpr TWIPS_RECT DESIGN_CLIENT{3165, 2175, 4320, 2700};
 
 SIZE ICON_PIXELS(HICON icon) {
     SIZE size{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
@@ -50,65 +43,77 @@ SIZE ICON_PIXELS(HICON icon) {
     return size;
 }
 
+// Under per-monitor awareness (v2) Windows 10 1703 and later rescale a
+// dialog made from a template when its DPI changes, and give its controls
+// fonts of their own; the box lays itself out at every DPI from its measured
+// texts and sets its own fonts (ON_DPI_CHANGED), so the dialog manager keeps
+// out of it. Before 1703 there is no such scaling, and no such function.
+void KEEP_DIALOG_MANAGER_OFF_DPI(HWND dialog, const std::array<HWND, 7>& controls) {
+    static const auto for_dialog =
+        SYSTEM_FUNCTION<decltype(&::SetDialogDpiChangeBehavior)>(L"user32.dll", "SetDialogDpiChangeBehavior");
+    static const auto for_control = SYSTEM_FUNCTION<decltype(&::SetDialogControlDpiChangeBehavior)>(
+        L"user32.dll", "SetDialogControlDpiChangeBehavior");
+    if (for_dialog) for_dialog(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
+    if (!for_control) return;
+    const auto neither =
+        static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT);
+    for (HWND control : controls) for_control(control, neither, neither);
+}
+
 }  // namespace
 
 std::u16string CONTACT_LINE() { return std::u16string(TEXT_OF(TEXT_ID::CONTACT_PREFIX)) + u"" KESTRUNE_CONTACT_ADDRESS; }
 
 AboutBox::~AboutBox() {
-    if (window_) {
-        EnableWindow(main_, TRUE);
-        DestroyWindow(window_);
-    }
+    if (window_) DestroyWindow(window_);
     if (font_) DeleteObject(font_);
     if (title_font_) DeleteObject(title_font_);
 }
 
-void AboutBox::SHOW() {
-    if (LOAD()) SHOW_MODAL();
+bool AboutBox::REGISTER_CLASS(HINSTANCE instance) {
+    return REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, DefDlgProcW, nullptr, nullptr, DLGWINDOWEXTRA);
 }
 
-bool AboutBox::LOAD() {
+// The system's modal loop disables the main window while the box is open,
+// gives Enter to the default button and Esc as IDCANCEL, and on WM_QUIT
+// closes the box and hands the message on to the program's own loop.
+void AboutBox::SHOW() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, OwnerWindowProc<AboutBox>::PROC)) return false;
+    if (!REGISTER_CLASS(instance)) return;
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), main_, DIALOG_PROC, reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK AboutBox::DIALOG_PROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+        auto* self = reinterpret_cast<AboutBox*>(lparam);
+        self->window_ = dialog;
+        self->INIT_DIALOG();
+        return TRUE;  // the focus to the first control in tab order, "了解"
+    }
+    auto* self = reinterpret_cast<AboutBox*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (!self) return FALSE;  // before WM_INITDIALOG: the system's
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(dialog, DWLP_USER, 0);
+        self->window_ = nullptr;
+        return FALSE;
+    }
+    return self->HANDLE_MESSAGE(message, wparam, lparam);
+}
+
+// The load handler, with the template's controls made and the box hidden.
+void AboutBox::INIT_DIALOG() {
+    command_[1] = GetDlgItem(window_, about_ids::COMMAND1_1);
+    command_[0] = GetDlgItem(window_, about_ids::COMMAND1_0);
+    for (int i = 0; i < 4; ++i) label_[i] = GetDlgItem(window_, about_ids::LABEL1_0 + i);
+    picture_ = GetDlgItem(window_, about_ids::PICTURE1);
+    KEEP_DIALOG_MANAGER_OFF_DPI(window_, CONTROLS());
+    SetWindowTextW(command_[1], WIDE(TEXT_OF(TEXT_ID::COMMAND1_1_CAPTION)).c_str());
+    SetWindowTextW(command_[0], WIDE(TEXT_OF(TEXT_ID::COMMAND1_0_CAPTION)).c_str());
     high_contrast_ = high_contrast_on();
     dpi_ = WINDOW_DPI(main_);
-    const auto px = [&](double twips) { return TWIPS_TO_PIXELS(twips, dpi_); };
-    const RECT client{px(DESIGN_CLIENT.left), px(DESIGN_CLIENT.top), px(DESIGN_CLIENT.left + DESIGN_CLIENT.width),
-                      px(DESIGN_CLIENT.top + DESIGN_CLIENT.height)};
-    const RECT outer = OUTER_FOR_CLIENT(client, STYLE, EX_STYLE, false, dpi_);
-    window_ = CreateWindowExW(EX_STYLE, about_ids::WINDOW_CLASS, L"", STYLE, outer.left, outer.top,
-                              outer.right - outer.left, outer.bottom - outer.top, main_, nullptr, instance, this);
-    if (!window_ || !CREATE_CONTROLS()) return false;
-    LAYOUT();
-    return true;
-}
-
-bool AboutBox::CREATE_CONTROLS() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto child = [&](const wchar_t* class_name, const char16_t* text, DWORD style, int id) {
-        return CreateWindowExW(0, class_name, WIDE(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    };
-    const DWORD LABEL = SS_NOTIFY | SS_NOPREFIX;
-    // Each label is exactly as wide as its measured text, which the label's
-    // own drawing may find a pixel short. A centred or left-aligned static
-    // would then wrap its last word below its height; the one-line labels are
-    // drawn as a single line (centred: SS_CENTERIMAGE) whatever their width.
-    // Label 3 has two lines of its own and wraps at its line break.
-    const DWORD ONE_LINE_CENTRED = LABEL | SS_CENTER | SS_CENTERIMAGE;
-    // Created in tab order: 了解, labels 0 and 2, ID Copy, labels 3 and 1, the icon box.
-    command_[1] = child(L"BUTTON", TEXT_OF(TEXT_ID::COMMAND1_1_CAPTION), WS_TABSTOP | BS_DEFPUSHBUTTON, about_ids::COMMAND1_1);
-    label_[0] = child(L"STATIC", u"", ONE_LINE_CENTRED, about_ids::LABEL1_0);
-    label_[2] = child(L"STATIC", u"", ONE_LINE_CENTRED, about_ids::LABEL1_0 + 2);
-    command_[0] = child(L"BUTTON", TEXT_OF(TEXT_ID::COMMAND1_0_CAPTION), WS_TABSTOP | BS_PUSHBUTTON, about_ids::COMMAND1_0);
-    label_[3] = child(L"STATIC", u"", LABEL | SS_CENTER, about_ids::LABEL1_0 + 3);
-    label_[1] = child(L"STATIC", u"", LABEL | SS_LEFTNOWORDWRAP, about_ids::LABEL1_0 + 1);
-    picture_ = child(L"STATIC", u"", WS_TABSTOP | SS_ICON | SS_NOTIFY, about_ids::PICTURE1);
-    for (HWND control : CONTROLS()) {
-        if (!control) return false;
-    }
     APPLY_FONTS();
-    return true;
+    LAYOUT();
 }
 
 // The window's fonts at its DPI, given to the controls; the old ones go.
@@ -132,8 +137,8 @@ void AboutBox::APPLY_FONTS() {
     if (old_title_font) DeleteObject(old_title_font);
 }
 
-// The load handler: texts from the program's identity, every place and size
-// from the measured texts, then centred over the main window.
+// Texts from the program's identity, every place and size from the measured
+// texts, then centred over the main window.
 void AboutBox::LAYOUT() {
     const APP_IDENTITY& app = APP();
     SetWindowTextW(window_, WIDE(FORMATTED(TEXT_ID::ABOUT_CAPTION, {app.title})).c_str());
@@ -168,8 +173,10 @@ void AboutBox::ARRANGE(HICON icon) {
         measures.texts[i] = {.width = to_twips(size.cx), .height = to_twips(size.cy)};
     }
     measures.buttons[0] = measures.buttons[1] = {.width = BUTTON_WIDTH, .height = BUTTON_HEIGHT};
-    RECT frame{0, 0, 0, 0};
-    frame = OUTER_FOR_CLIENT(frame, STYLE, EX_STYLE, false, dpi_);
+    // The frame of the styles the window has: the template's, with what the
+    // system added when it made the window.
+    const RECT frame = OUTER_FOR_CLIENT(RECT{0, 0, 0, 0}, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)),
+                                        static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), false, dpi_);
     measures.frame = {.width = to_twips(frame.right - frame.left), .height = to_twips(frame.bottom - frame.top)};
 
     const ABOUT_LAYOUT layout = ABOUT_ARRANGE(measures);
@@ -238,13 +245,13 @@ void AboutBox::REDRAW() {
 }
 
 // Dark blue on the button face; under high contrast the colours the user
-// chose stand instead: what the system gives any static, its window text on
-// its 3D face.
-LRESULT AboutBox::LABEL_COLOURS(WPARAM dc, LPARAM control) {
-    if (high_contrast_) return DefWindowProcW(window_, WM_CTLCOLORSTATIC, dc, control);
+// chose stand instead: what the system gives any static (FALSE hands the
+// message to it), its window text on its 3D face.
+INT_PTR AboutBox::LABEL_COLOURS(WPARAM dc) {
+    if (high_contrast_) return FALSE;
     SetTextColor(reinterpret_cast<HDC>(dc), LABEL_COLOUR);
     SetBkColor(reinterpret_cast<HDC>(dc), GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 // High contrast may be turned on or off while the box is open; Windows then
@@ -265,39 +272,9 @@ void AboutBox::FOLLOW_SYSTEM_COLOURS(bool colours_changed) {
     REDRAW();
 }
 
-void AboutBox::SHOW_MODAL() {
-    EnableWindow(main_, FALSE);
-    ShowWindow(window_, SW_SHOW);
-    SetFocus(command_[1]);
-    open_ = true;
-    MSG message;
-    while (open_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            // WM_QUIT ends the program's loop too: hand it on after closing.
-            UNLOAD();
-            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (window_ && IsDialogMessageW(window_, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-void AboutBox::UNLOAD() {
-    open_ = false;
-    if (!window_) return;
-    // The owner first, so that activation returns to it and not elsewhere.
-    EnableWindow(main_, TRUE);
-    HWND window = window_;
-    window_ = nullptr;
-    DestroyWindow(window);
-}
-
 void AboutBox::COMMAND1_CLICK(int index) {
     if (index == 1) {
-        UNLOAD();
+        EndDialog(window_, IDOK);
     } else if (index == 0) {
         const std::u16string prompt = std::u16string(TEXT_OF(TEXT_ID::COPY_PROMPT)) + u"\r\n" + CONTACT_LINE();
         // Only Yes copies; No (and Esc, which Wine's message box answers
@@ -315,7 +292,8 @@ void AboutBox::LABEL1_DBLCLICK(int index) {
     if (index == 3) MSG_BOX(window_, TEXT_OF(TEXT_ID::OUCH), MB_OK);
 }
 
-LRESULT AboutBox::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
+// TRUE: handled; FALSE: the dialog manager's (DefDlgProcW) to do.
+INT_PTR AboutBox::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND: {
             const int id = LOWORD(wparam);
@@ -323,15 +301,14 @@ LRESULT AboutBox::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
             else if (id == about_ids::COMMAND1_0) COMMAND1_CLICK(0);
             else if (id >= about_ids::LABEL1_0 && id < about_ids::LABEL1_0 + 4 && HIWORD(wparam) == STN_DBLCLK)
                 LABEL1_DBLCLICK(id - about_ids::LABEL1_0);
-            return 0;
+            return TRUE;
         }
-        case WM_CTLCOLORSTATIC: return LABEL_COLOURS(wparam, lparam);
-        case WM_SYSCOLORCHANGE: FOLLOW_SYSTEM_COLOURS(true); return 0;
-        case WM_SETTINGCHANGE: FOLLOW_SYSTEM_COLOURS(false); return 0;
-        case DM_GETDEFID: return MAKELRESULT(about_ids::COMMAND1_1, DC_HASDEFID);
-        case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam)); return 0;
-        case WM_CLOSE: COMMAND1_CLICK(1); return 0;
-        default: return DefWindowProcW(window_, message, wparam, lparam);
+        case WM_CTLCOLORSTATIC: return LABEL_COLOURS(wparam);
+        case WM_SYSCOLORCHANGE: FOLLOW_SYSTEM_COLOURS(true); return TRUE;
+        case WM_SETTINGCHANGE: FOLLOW_SYSTEM_COLOURS(false); return TRUE;
+        case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam)); return TRUE;
+        case WM_CLOSE: COMMAND1_CLICK(1); return TRUE;
+        default: return FALSE;
     }
 }
 

@@ -7,19 +7,22 @@
 #include <array>
 #include <string>
 
+#include "app/resource.h"
 #include "platform/high_contrast.h"
-#include "platform/window_class.h"
 
 namespace kestrune {
 
-// Control identifiers, shared with the tests. "了解" is IDOK, so Enter
-// presses it; Esc arrives as IDCANCEL and closes the box the same way.
+// Control identifiers, shared with the tests, as the dialog template has
+// them. "了解" is IDOK, so Enter presses it; Esc arrives as IDCANCEL and
+// closes the box the same way.
 namespace about_ids {
 inline constexpr int COMMAND1_1 = IDOK;
-inline constexpr int COMMAND1_0 = 300;
-inline constexpr int LABEL1_0 = 310;  // Label1(i) is LABEL1_0 + i
-inline constexpr int PICTURE1 = 320;
-inline constexpr wchar_t WINDOW_CLASS[] = L"KestruneAbout";
+inline constexpr int COMMAND1_0 = IDC_ABOUT_COMMAND1_0;
+inline constexpr int LABEL1_0 = IDC_ABOUT_LABEL1_0;  // Label1(i) is LABEL1_0 + i
+inline constexpr int PICTURE1 = IDC_ABOUT_PICTURE1;
+inline constexpr wchar_t WINDOW_CLASS[] = L"" KESTRUNE_ABOUT_CLASS;
+static_assert(LABEL1_0 + 1 == IDC_ABOUT_LABEL1_1 && LABEL1_0 + 2 == IDC_ABOUT_LABEL1_2 &&
+              LABEL1_0 + 3 == IDC_ABOUT_LABEL1_3);
 }  // namespace about_ids
 
 // The author's contact line: "E-mail:" and the address.
@@ -32,12 +35,16 @@ public:
     AboutBox& operator=(const AboutBox&) = delete;
     ~AboutBox();
 
-    // Creates and lays out the box (the load handler), hidden.
-    bool LOAD();
-    // Shows it modally over the main window until it is unloaded.
-    void SHOW_MODAL();
-    // LOAD and SHOW_MODAL: what the menu command does.
+    // Shows the box modally over the main window (the template IDD_ABOUT
+    // in the system's dialog loop) until "了解", Enter or Esc ends it: what
+    // the menu command does.
     void SHOW();
+
+    // The box's window class, a dialog's own (DefDlgProcW, DLGWINDOWEXTRA),
+    // registered once; and its dialog procedure, which takes the AboutBox as
+    // WM_INITDIALOG's parameter and lays the box out there, still hidden.
+    static bool REGISTER_CLASS(HINSTANCE instance);
+    static INT_PTR CALLBACK DIALOG_PROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
     HWND WINDOW() const { return window_; }
     const std::u16string& TAG() const { return tag_; }
@@ -54,9 +61,8 @@ public:
     HighContrastFn high_contrast_on = HIGH_CONTRAST_ON;
 
 private:
-    friend struct OwnerWindowProc<AboutBox>;
-    LRESULT HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
-    bool CREATE_CONTROLS();
+    INT_PTR HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam);
+    void INIT_DIALOG();
     void APPLY_FONTS();
     void LAYOUT();
     void ARRANGE(HICON icon);
@@ -64,9 +70,8 @@ private:
     void ON_DPI_CHANGED(int dpi, const RECT* suggested);  // null: the sender gave no rectangle
     std::array<HWND, 7> CONTROLS() const;  // every control, for what goes to all of them
     void REDRAW();
-    LRESULT LABEL_COLOURS(WPARAM dc, LPARAM control);
+    INT_PTR LABEL_COLOURS(WPARAM dc);
     void FOLLOW_SYSTEM_COLOURS(bool colours_changed);
-    void UNLOAD();
 
     HWND main_;
     HWND window_ = nullptr;
@@ -79,7 +84,6 @@ private:
     int recentring_ = 0;  // how deep a DPI change centres the hidden box again
     bool high_contrast_ = false;
     std::u16string tag_;
-    bool open_ = false;
 };
 
 }  // namespace kestrune

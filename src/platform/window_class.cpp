@@ -8,12 +8,13 @@ bool WINDOW_CLASS_REGISTERED(HINSTANCE instance, const wchar_t* name) {
     return GetClassInfoExW(instance, name, &window_class) != FALSE;
 }
 
-bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
-                           HICON small_icon) {
+bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon, HICON small_icon,
+                           int extra_bytes) {
     if (WINDOW_CLASS_REGISTERED(instance, name)) return true;
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = procedure;
+    window_class.cbWndExtra = extra_bytes;
     window_class.hInstance = instance;
     window_class.hIcon = icon;
     window_class.hIconSm = small_icon;

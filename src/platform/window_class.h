@@ -8,9 +8,10 @@ namespace kestrune {
 bool WINDOW_CLASS_REGISTERED(HINSTANCE instance, const wchar_t* name);
 
 // Registers a window class once per process: button-face background, arrow
-// cursor, the given icons (null for none). True when it is registered.
+// cursor, the given icons (null for none), `extra_bytes` with each window
+// (DLGWINDOWEXTRA for a dialog's own class). True when it is registered.
 bool REGISTER_WINDOW_CLASS(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon = nullptr,
-                           HICON small_icon = nullptr);
+                           HICON small_icon = nullptr, int extra_bytes = 0);
 
 // The object a window procedure hands its messages to: the pointer passed as
 // CreateWindowExW's last argument, kept with the window from WM_NCCREATE

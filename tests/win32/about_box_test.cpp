@@ -14,6 +14,7 @@
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
+#include "about_support.h"
 #include "win32_support.h"
 
 namespace kestrune {
@@ -36,7 +37,7 @@ protected:
         ShowWindow(mf->WINDOW(), SW_SHOWNORMAL);
         test::PUMP_MESSAGES();
         about = std::make_unique<AboutBox>(mf->WINDOW());
-        ASSERT_TRUE(about->LOAD());
+        ASSERT_TRUE(test::LOAD_HIDDEN(*about, mf->WINDOW()));
         dpi = WINDOW_DPI(about->WINDOW());
     }
     void TearDown() override {
@@ -73,6 +74,7 @@ TEST_F(AboutBoxTest, IsAFixedBoxWithoutControlMenu) {
     EXPECT_FALSE(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_EQ(GetWindow(about->WINDOW(), GW_OWNER), mf->WINDOW());
     EXPECT_TRUE(GetWindowLongW(CONTROL(about_ids::COMMAND1_1), GWL_STYLE) & BS_DEFPUSHBUTTON);
+    EXPECT_FALSE(style & DS_SETFONT);  // the fonts are the box's own, not the dialog manager's
 }
 
 TEST_F(AboutBoxTest, FontsAndColours) {
@@ -148,7 +150,7 @@ TEST_F(AboutBoxTest, HighContrastDrawsTheLabelsInTheSystemsColours) {
     HIGH_CONTRAST = true;
     AboutBox box(mf->WINDOW());
     box.high_contrast_on = TOLD_HIGH_CONTRAST;
-    ASSERT_TRUE(box.LOAD());
+    ASSERT_TRUE(test::LOAD_HIDDEN(box, mf->WINDOW()));
     expect_colours(box.WINDOW(), system, "on when it loads");
     ShowWindow(box.WINDOW(), SW_SHOWNA);
 
@@ -253,7 +255,7 @@ TEST_F(AboutBoxTest, StaysOnTheScreenNearItsEdges) {
     for (const auto& place : places) {
         SetWindowPos(mf->WINDOW(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         AboutBox box(mf->WINDOW());
-        ASSERT_TRUE(box.LOAD());
+        ASSERT_TRUE(test::LOAD_HIDDEN(box, mf->WINDOW()));
         RECT own;
         GetWindowRect(box.WINDOW(), &own);
         if (place.left < 0) {
@@ -283,14 +285,32 @@ TEST_F(AboutBoxTest, EnterEscAndTheOkButtonClose) {
     } ways[] = {{"Enter", WM_KEYDOWN, VK_RETURN}, {"Esc", WM_KEYDOWN, VK_ESCAPE}, {"button", BM_CLICK, 0}};
     for (const auto& way : ways) {
         AboutBox box(mf->WINDOW());
-        ASSERT_TRUE(box.LOAD());
-        HWND ok = GetDlgItem(box.WINDOW(), about_ids::COMMAND1_1);
-        // Queued before the modal loop starts, handled inside it as a key press or click.
-        PostMessageW(ok, way.message, way.key, 0);
-        box.SHOW_MODAL();
+        // Posted once the box is open, handled by the modal loop as a key
+        // press or click.
+        DialogAnswerer answer(
+            [&](HWND dialog) { PostMessageW(GetDlgItem(dialog, about_ids::COMMAND1_1), way.message, way.key, 0); },
+            10000, about_ids::WINDOW_CLASS);
+        box.SHOW();
+        ASSERT_TRUE(answer.DONE()) << way.what;
         EXPECT_EQ(box.WINDOW(), nullptr) << way.what;
         EXPECT_TRUE(IsWindowEnabled(mf->WINDOW())) << way.what;
     }
+}
+
+// WM_QUIT while the box is open ends the program: the box closes and hands
+// the message on to the program's own loop. (Whether the main window is
+// enabled again for the program's last moments is left to the system's
+// dialog loop; Wine's leaves it disabled.)
+TEST_F(AboutBoxTest, QuitClosesItAndIsHandedOn) {
+    const DWORD thread = GetCurrentThreadId();
+    AboutBox box(mf->WINDOW());
+    DialogAnswerer answer([&](HWND) { PostThreadMessageW(thread, WM_QUIT, 7, 0); }, 10000, about_ids::WINDOW_CLASS);
+    box.SHOW();
+    ASSERT_TRUE(answer.DONE());
+    EXPECT_EQ(box.WINDOW(), nullptr);
+    MSG quit{};
+    ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 7u);
 }
 
 TEST_F(AboutBoxTest, IdCopyAsksAndCopiesOnlyOnYes) {

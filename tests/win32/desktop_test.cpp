@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "about/about_box.h"
+#include "about_support.h"
 #include "core/main_form.h"
 #include "core/texts.h"
 #include "core/number_text.h"
@@ -903,7 +904,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(mf.CREATE(GetModuleHandleW(nullptr)));
         about = std::make_unique<AboutBox>(mf.WINDOW());
-        ASSERT_TRUE(about->LOAD());
+        ASSERT_TRUE(test::LOAD_HIDDEN(*about, mf.WINDOW()));
         box = about->WINDOW();
     }
 
@@ -937,10 +938,12 @@ LRESULT CALLBACK TELL_EVERY_CROSSING(HWND window, UINT message, WPARAM wparam, L
     }
     return result;
 }
+// The box's class as its dialog template names it, which windres writes in
+// capitals; class names are the same in any case.
 LRESULT CALLBACK SUBCLASS_THE_BOX(int code, WPARAM wparam, LPARAM lparam) {
     if (code == HCBT_CREATEWND) {
         const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;
-        if (!IS_INTRESOURCE(create->lpszClass) && lstrcmpW(create->lpszClass, about_ids::WINDOW_CLASS) == 0) {
+        if (!IS_INTRESOURCE(create->lpszClass) && lstrcmpiW(create->lpszClass, about_ids::WINDOW_CLASS) == 0) {
             BOX_PROC = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(reinterpret_cast<HWND>(wparam), GWLP_WNDPROC,
                                                                    reinterpret_cast<LONG_PTR>(TELL_EVERY_CROSSING)));
         }
@@ -957,7 +960,7 @@ TEST(AboutBoxCentring, EndsWhenEachCentringCrossesBackToTheOtherScaling) {
     int left_at[2] = {0, 0};
     {
         AboutBox probe(mf.WINDOW());
-        ASSERT_TRUE(probe.LOAD());
+        ASSERT_TRUE(test::LOAD_HIDDEN(probe, mf.WINDOW()));
         RECT outer;
         GetWindowRect(probe.WINDOW(), &outer);
         left_at[0] = outer.left;
@@ -971,12 +974,13 @@ TEST(AboutBoxCentring, EndsWhenEachCentringCrossesBackToTheOtherScaling) {
     BOX_TOLD_TIMES = 0;
     HHOOK hook = SetWindowsHookExW(WH_CBT, SUBCLASS_THE_BOX, nullptr, GetCurrentThreadId());
     AboutBox about(mf.WINDOW());
-    const bool loaded = about.LOAD();
+    const bool loaded = test::LOAD_HIDDEN(about, mf.WINDOW());
     UnhookWindowsHookEx(hook);
     ASSERT_TRUE(loaded);
     // It settles after a few crossings instead of following every one (Wine
     // stops the nesting after 16 rounds; Windows would go on until the stack
     // is exhausted), and wherever it ended, it is laid out at that DPI.
+    EXPECT_GT(BOX_TOLD_TIMES, 0);  // the hook found the box
     EXPECT_LE(BOX_TOLD_TIMES, 8);
     LOGFONTW font{};
     GetObjectW(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "about/about_box.h"
+#include "about_support.h"
 #include "core/main_form.h"
 #include "core/texts.h"
 #include "main_window/main_window.h"
@@ -155,7 +156,7 @@ TEST(StoredLanguage, OnlyTheEnglishSettingIsEnglish) {
 TEST_F(EnglishTest, TheAboutBoxSpeaksEnglishInTheMessageFont) {
     SET_LANGUAGE(LANGUAGE::ENGLISH);
     AboutBox about(mf->WINDOW());
-    ASSERT_TRUE(about.LOAD());
+    ASSERT_TRUE(test::LOAD_HIDDEN(about, mf->WINDOW()));
     const auto control = [&](int id) { return GetDlgItem(about.WINDOW(), id); };
     EXPECT_EQ(WINDOW_TEXT(about.WINDOW()), L"About Kestrune");
     EXPECT_EQ(WINDOW_TEXT(control(about_ids::COMMAND1_0)), L"Copy ID");
