@@ -22,8 +22,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
 
 install_missing "${KESTRUNE_BUILD_PACKAGES[@]}"
-build_preset mingw --target kestrune >/dev/null
-
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" = true ]; then
   # Its oldest commit would look as if it changed everything.
   die "a shallow clone cannot tell which commit last changed the zip: fetch the history (fetch-depth: 0) or set SOURCE_DATE_EPOCH"
@@ -31,6 +29,8 @@ fi
 epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct -- . ':(exclude)bucket' 2>/dev/null)} \
   || die "not a git checkout: set SOURCE_DATE_EPOCH to the commit's time"
 [ -n "$epoch" ] || die "no commit to take the zip's time from: set SOURCE_DATE_EPOCH"
+
+build_preset mingw --target kestrune >/dev/null
 out="$KESTRUNE_BUILD/release"
 rm -rf "$out"
 zip=$(python3 scripts/release_zip.py --identity src/app/identity.h --exe "$KESTRUNE_MINGW/bin/KESTRUNE.EXE" \

@@ -15,11 +15,11 @@ version and the contact address come from the identity header, which the
 program's version data is built from too.
 
 The same inputs give the same bytes: entries in a fixed order, every time
-stamp taken from --epoch (the last commit's time), fixed permissions, no
-extra fields. The texts are converted for Notepad on any Windows: CR LF line
-ends, and both readmes in UTF-8 with a byte-order mark (README.txt is
-Japanese; README-en.txt quotes the Japanese captions a user meets before
-switching the interface to English).
+stamp taken from --epoch (a commit's time, see package.sh), fixed
+permissions, no extra fields. The texts are converted for Notepad on any
+Windows: CR LF line ends, and both readmes in UTF-8 with a byte-order mark
+(README.txt is Japanese; README-en.txt quotes the Japanese captions a user
+meets before switching the interface to English).
 """
 
 import argparse
