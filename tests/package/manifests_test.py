@@ -278,8 +278,9 @@ class Release(unittest.TestCase):
 
 class CommittedBucket(unittest.TestCase):
     """bucket/kestrune.json is what the packer writes for the hash it names;
-    that the hash is the committed tree's zip, only a real build shows
-    (scripts/check-reproducible.sh)."""
+    that the hash is the zip of the commit a release is tagged on, the
+    release workflow's build shows (scripts/check-reproducible.sh with
+    KESTRUNE_RELEASE_CHECK=1)."""
 
     def test_the_committed_bucket_file_is_what_the_packer_writes_for_its_hash(self):
         committed = read(BUCKET)
