@@ -49,30 +49,29 @@ log "manifests checked against the zip they describe"
 python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
   --identity "${clones[0]}/src/app/identity.h" >&2 || { keep=yes; die "the manifests of $commit do not fit its zip; kept under $work"; }
 
-# package.sh rewrote the clone's bucket/kestrune.json for the zip it built.
-# The commit's must name the same release: its version, download and
-# folder. Its hash may be that of an earlier commit's zip, since every change
-# to the program changes the zip; the commit a release is tagged on must name
-# its own zip exactly, and the release workflow asks for that
-# (KESTRUNE_RELEASE_CHECK=1). Compared only on the Debian release the
-# published zip is built on: other compilers give other bytes.
+# The committed bucket/kestrune.json must name the same release as the one
+# package.sh wrote: its version, download and folder. Its hash may be that
+# of an earlier commit's zip, since every change to the program changes the
+# zip; the commit a release is tagged on must name its own zip exactly, and
+# the release workflow asks for that (KESTRUNE_RELEASE_CHECK=1), on the
+# Debian release the published zip is built on: other compilers give other
+# bytes.
 debian=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}") || true)
-if [ -n "$(git -C "${clones[0]}" status --porcelain -- bucket)" ]; then
+written="${clones[0]}/build/release/kestrune.json"
+committed="${clones[0]}/bucket/kestrune.json"
+if ! cmp -s "$written" "$committed"; then
+  diff -u "$committed" "$written" >&2 || true
   if [ "${KESTRUNE_RELEASE_CHECK:-0}" = 1 ] && [ "$debian" = "$KESTRUNE_RELEASE_DEBIAN" ]; then
-    git -C "${clones[0]}" --no-pager diff -- bucket >&2 || true
-    die "bucket/kestrune.json at $commit does not name the zip this commit gives: run bash scripts/package.sh on Debian $KESTRUNE_RELEASE_DEBIAN, commit bucket/kestrune.json on its own, and tag that commit"
+    die "bucket/kestrune.json at $commit does not name the zip this commit gives: run bash scripts/package.sh --bucket on Debian $KESTRUNE_RELEASE_DEBIAN, commit bucket/kestrune.json on its own, and tag that commit"
   fi
-  if ! python3 - "${clones[0]}/bucket/kestrune.json" "$KESTRUNE_ROOT/bucket/kestrune.json" <<'PYTHON'
+  python3 - "$written" "$committed" <<'PYTHON' \
+    || die "bucket/kestrune.json at $commit names another release than src/app/identity.h: run bash scripts/package.sh --bucket and commit bucket/kestrune.json on its own"
 import json, sys
 written, committed = (json.load(open(path, encoding="utf-8")) for path in sys.argv[1:])
 written.pop("hash", None)
 committed.pop("hash", None)
 sys.exit(0 if written == committed else 1)
 PYTHON
-  then
-    git -C "${clones[0]}" --no-pager diff -- bucket >&2 || true
-    die "bucket/kestrune.json at $commit names another release than src/app/identity.h: run bash scripts/package.sh and commit bucket/kestrune.json on its own"
-  fi
   log "bucket/kestrune.json names this release; its hash is an earlier commit's zip's, to be brought up to date on the commit a release is tagged on"
 else
   log "bucket/kestrune.json names this zip"

@@ -8,18 +8,27 @@
 #   build/release/manifests/k/Kestrune/Kestrune/<version>/*.yaml
 #                                                  the winget manifests, for a pull
 #                                                  request to microsoft/winget-pkgs
-#   build/release/kestrune.json and bucket/kestrune.json
-#                                                  the Scoop manifest; commit the
-#                                                  bucket's copy when it changes
+#   build/release/kestrune.json                    the Scoop manifest; with --bucket
+#                                                  also bucket/kestrune.json, the
+#                                                  repository's bucket (docs/building.md)
 # The version comes from src/app/identity.h. Every entry's time is that of
 # the last commit that changed anything but bucket/ (or $SOURCE_DATE_EPOCH
 # when set, e.g. outside a git checkout), so one commit gives the same bytes
 # wherever and whenever it is built, and committing the bucket's new hash
 # does not change the zip it describes; scripts/check-reproducible.sh checks
 # both.
+#
+#   bash scripts/package.sh [--bucket]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
+
+bucket=()
+case "${1:-}" in
+  "") ;;
+  --bucket) bucket=(--bucket bucket) ;;
+  *) die "usage: bash scripts/package.sh [--bucket]" ;;
+esac
 
 install_missing "${KESTRUNE_BUILD_PACKAGES[@]}"
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" = true ]; then
@@ -35,11 +44,11 @@ out="$KESTRUNE_BUILD/release"
 rm -rf "$out"
 zip=$(python3 scripts/release_zip.py --identity src/app/identity.h --exe "$KESTRUNE_MINGW/bin/KESTRUNE.EXE" \
   --license LICENSE --readme package/README.txt --readme-en package/README-en.txt --epoch "$epoch" --out "$out" \
-  --bucket bucket) || die "packaging failed"
+  "${bucket[@]}") || die "packaging failed"
 echo "$zip"
 echo "$out/SHA256SUMS"
 find "$out/manifests" -type f | LC_ALL=C sort
 echo "$out/kestrune.json"
-if [ -n "$(git status --porcelain -- bucket 2>/dev/null)" ]; then
+if [ ${#bucket[@]} -ne 0 ] && [ -n "$(git status --porcelain -- bucket 2>/dev/null)" ]; then
   log "bucket/kestrune.json now names this zip: commit it on its own, after the commit it describes"
 fi

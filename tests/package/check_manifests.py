@@ -435,7 +435,7 @@ def check(folder, identity_path, bucket=None):
         written = os.path.join(folder, "kestrune.json")
         with open(bucket, "rb") as committed, open(written, "rb") as fresh:
             if committed.read() != fresh.read():
-                problems.append(f"{bucket} is not the {written} the packer just wrote: run bash scripts/package.sh "
+                problems.append(f"{bucket} is not the {written} the packer just wrote: run bash scripts/package.sh --bucket "
                                 f"and commit {bucket}")
     return problems
 

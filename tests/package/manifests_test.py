@@ -273,7 +273,7 @@ class Release(unittest.TestCase):
             stream.write(read(os.path.join(self.release, "kestrune.json")).replace(self.digest, "0" * 64))
         problems = check_manifests.check(self.release, IDENTITY, stale)
         self.assertEqual(len(problems), 1, problems)
-        self.assertIn("run bash scripts/package.sh and commit", problems[0])
+        self.assertIn("run bash scripts/package.sh --bucket", problems[0])
 
 
 class CommittedBucket(unittest.TestCase):
@@ -287,7 +287,7 @@ class CommittedBucket(unittest.TestCase):
         digest = json.loads(committed)["hash"]
         self.assertEqual(committed, release_manifests.scoop_manifest(repository_identity(), digest,
                                                                      release_zip.EXE_NAME),
-                         "bucket/kestrune.json is not what the packer writes: run bash scripts/package.sh and "
+                         "bucket/kestrune.json is not what the packer writes: run bash scripts/package.sh --bucket and "
                          "commit bucket/kestrune.json")
 
 
