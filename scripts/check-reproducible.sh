@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Checks that the release is reproducible: packs the committed tree twice,
 # in two fresh clones at two different paths one after the other, and
-# compares the sha256 of KESTRUNE.EXE and of the zip. Run by the test
-# command; exits non-zero, keeping both clones, when they differ.
+# compares the sha256 of KESTRUNE.EXE, of the zip, of SHA256SUMS and of every
+# manifest written beside it. Then checks those manifests against the zip
+# just built (tests/package/check_manifests.py), and that the committed
+# bucket/kestrune.json names the same release (and, for a release, on the
+# Debian release the published zip is built on, the same zip). Run by the test command and the release
+# workflow; exits non-zero, keeping both clones, when anything differs.
+# Prints the digests of the first build on stdout, in the format of
+# sha256sum, paths relative to the clone, so that another build of the same
+# commit can be checked against them (sha256sum -c).
 #
 #   bash scripts/check-reproducible.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
 
-install_missing "${KESTRUNE_BUILD_PACKAGES[@]}"
+install_missing "${KESTRUNE_RELEASE_PACKAGES[@]}"
 commit=$(git rev-parse HEAD)
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-reproducible.XXXXXX")
 keep=no
@@ -26,7 +33,7 @@ for clone in "${clones[@]}"; do
 done
 
 hashes() {
-  (cd "$1" && sha256sum build/mingw/bin/KESTRUNE.EXE build/release/*.zip)
+  (cd "$1" && find build/release -type f | LC_ALL=C sort | xargs sha256sum build/mingw/bin/KESTRUNE.EXE)
 }
 first=$(hashes "${clones[0]}")
 second=$(hashes "${clones[1]}")
@@ -37,3 +44,36 @@ if [ "$first" != "$second" ]; then
 fi
 log "reproducible: two builds of $commit give the same bytes"
 printf '%s\n' "$first" | sed 's/^/  /' >&2
+
+log "manifests checked against the zip they describe"
+python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
+  --identity "${clones[0]}/src/app/identity.h" >&2 || { keep=yes; die "the manifests of $commit do not fit its zip; kept under $work"; }
+
+# The committed bucket/kestrune.json must name the same release as the one
+# package.sh wrote: its version, download and folder. Its hash may be that
+# of an earlier commit's zip, since every change to the program changes the
+# zip; the commit a release is tagged on must name its own zip exactly, and
+# the release workflow asks for that (KESTRUNE_RELEASE_CHECK=1), on the
+# Debian release the published zip is built on: other compilers give other
+# bytes.
+debian=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}") || true)
+written="${clones[0]}/build/release/kestrune.json"
+committed="${clones[0]}/bucket/kestrune.json"
+if ! cmp -s "$written" "$committed"; then
+  diff -u "$committed" "$written" >&2 || true
+  if [ "${KESTRUNE_RELEASE_CHECK:-0}" = 1 ] && [ "$debian" = "$KESTRUNE_RELEASE_DEBIAN" ]; then
+    die "bucket/kestrune.json at $commit does not name the zip this commit gives: run bash scripts/package.sh --bucket on Debian $KESTRUNE_RELEASE_DEBIAN, commit bucket/kestrune.json on its own, and tag that commit"
+  fi
+  python3 - "$written" "$committed" <<'PYTHON' \
+    || die "bucket/kestrune.json at $commit names another release than src/app/identity.h: run bash scripts/package.sh --bucket and commit bucket/kestrune.json on its own"
+import json, sys
+written, committed = (json.load(open(path, encoding="utf-8")) for path in sys.argv[1:])
+written.pop("hash", None)
+committed.pop("hash", None)
+sys.exit(0 if written == committed else 1)
+PYTHON
+  log "bucket/kestrune.json names this release; its hash is an earlier commit's zip's, to be brought up to date on the commit a release is tagged on"
+else
+  log "bucket/kestrune.json names this zip"
+fi
+printf '%s\n' "$first"

@@ -12,12 +12,18 @@ die() { printf '[kestrune] error: %s\n' "$*" >&2; exit 1; }
 # when dpkg does not list it yet, so a second run installs nothing. The same
 # names serve Debian 12 and 13: libclang-rt-dev brings libFuzzer and the
 # sanitizer runtimes of whichever clang is the default.
-# KESTRUNE_BUILD_PACKAGES are enough to build KESTRUNE.EXE and package it.
+# KESTRUNE_BUILD_PACKAGES are enough to build KESTRUNE.EXE and package it;
+# KESTRUNE_RELEASE_PACKAGES also check the release's manifests (PyYAML reads
+# the winget ones as winget would).
 KESTRUNE_BUILD_PACKAGES=(
   cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev python3 git
 )
+KESTRUNE_RELEASE_PACKAGES=("${KESTRUNE_BUILD_PACKAGES[@]}" python3-yaml)
+# The Debian release the published zip is built on (the release workflow's
+# container): its compilers make the bytes bucket/kestrune.json names.
+KESTRUNE_RELEASE_DEBIAN=12
 KESTRUNE_PACKAGES=(
-  "${KESTRUNE_BUILD_PACKAGES[@]}" g++ libgtest-dev clang libclang-rt-dev
+  "${KESTRUNE_RELEASE_PACKAGES[@]}" g++ libgtest-dev clang libclang-rt-dev
   wine wine64 xvfb xserver-xephyr xdotool xclip x11-utils imagemagick
   fonts-wine fonts-ipafont-gothic fonts-noto-core fonts-noto-cjk locales python3-xlib
 )

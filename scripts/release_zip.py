@@ -3,19 +3,23 @@
 
     release_zip.py --identity src/app/identity.h --exe KESTRUNE.EXE \
         --license LICENSE --readme package/README.txt \
-        --readme-en package/README-en.txt --epoch SECONDS --out DIR
+        --readme-en package/README-en.txt --epoch SECONDS --out DIR \
+        [--bucket BUCKET_DIR]
 
 Writes DIR/Kestrune-<version>-win-x64.zip, holding one folder
 Kestrune-<version>/ with KESTRUNE.EXE, LICENSE.txt, README.txt and
-README-en.txt, and DIR/SHA256SUMS for it. The version and the contact address come from the
-identity header, which the program's version data is built from too.
+README-en.txt, DIR/SHA256SUMS for it, and beside them the winget and Scoop
+manifests made from its digest (release_manifests.py): DIR/manifests/... and
+DIR/kestrune.json, which --bucket BUCKET_DIR also writes into BUCKET_DIR. The
+version and the contact address come from the identity header, which the
+program's version data is built from too.
 
 The same inputs give the same bytes: entries in a fixed order, every time
-stamp taken from --epoch (the last commit's time), fixed permissions, no
-extra fields. The texts are converted for Notepad on any Windows: CR LF line
-ends, and both readmes in UTF-8 with a byte-order mark (README.txt is
-Japanese; README-en.txt quotes the Japanese captions a user meets before
-switching the interface to English).
+stamp taken from --epoch (a commit's time, see package.sh), fixed
+permissions, no extra fields. The texts are converted for Notepad on any
+Windows: CR LF line ends, and both readmes in UTF-8 with a byte-order mark
+(README.txt is Japanese; README-en.txt quotes the Japanese captions a user
+meets before switching the interface to English).
 """
 
 import argparse
@@ -25,6 +29,9 @@ import re
 import sys
 import time
 import zipfile
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the scripts
+import release_manifests  # noqa: E402
 
 EXE_NAME = "KESTRUNE.EXE"
 PLACEHOLDER = re.compile(r"@([A-Z_]+)@")
@@ -105,7 +112,7 @@ def write_zip(path, folder, files, epoch):
     os.replace(temporary, path)
 
 
-def package(identity_path, exe_path, license_path, readme_path, readme_en_path, epoch, out_dir):
+def package(identity_path, exe_path, license_path, readme_path, readme_en_path, epoch, out_dir, bucket_dir=None):
     with open(identity_path, encoding="utf-8") as stream:
         identity = read_identity(stream.read())
     with open(readme_path, encoding="utf-8") as stream:
@@ -117,9 +124,8 @@ def package(identity_path, exe_path, license_path, readme_path, readme_en_path, 
     with open(exe_path, "rb") as stream:
         exe = stream.read()
 
-    version = identity["VERSION_TEXT"]
-    folder = f"Kestrune-{version}"
-    zip_name = f"{folder}-win-x64.zip"
+    release_manifests.check_identity(identity)  # before anything is written
+    folder, zip_name, _ = release_manifests.release_names(identity["VERSION_TEXT"])
     os.makedirs(out_dir, exist_ok=True)
     zip_path = os.path.join(out_dir, zip_name)
     write_zip(zip_path, folder, [
@@ -133,6 +139,7 @@ def package(identity_path, exe_path, license_path, readme_path, readme_en_path, 
     # The format of sha256sum, so that `sha256sum -c SHA256SUMS` checks it.
     with open(os.path.join(out_dir, "SHA256SUMS"), "w", encoding="ascii", newline="\n") as stream:
         stream.write(f"{digest}  {zip_name}\n")
+    release_manifests.write(out_dir, identity, digest, EXE_NAME, bucket_dir)
     return zip_path
 
 
@@ -145,11 +152,12 @@ def main(argv):
     parser.add_argument("--readme-en", required=True, help="the English readme, README-en.txt in the zip")
     parser.add_argument("--epoch", required=True, type=int, help="time stamp of every entry, in seconds since 1970")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--bucket", help="a folder to write the Scoop manifest into as well (the repository's bucket/)")
     args = parser.parse_args(argv)
     try:
         print(package(args.identity, args.exe, args.license, args.readme, args.readme_en, args.epoch,
-                      args.out))
-    except (PackageError, OSError) as error:
+                      args.out, args.bucket))
+    except (PackageError, release_manifests.ManifestError, OSError) as error:
         print(f"release_zip.py: {error}", file=sys.stderr)
         return 1
     return 0

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native core tests, the check of
 # the GitHub workflows, a brief run of each fuzz target, two builds of the
-# release package that must give the same bytes, then the Windows tests and
-# the end-to-end tests under Wine in a private Xvfb, with a fresh copy of the
-# Wine prefix. Xvfb and the wineserver are stopped on exit, whatever happens.
+# release package that must give the same bytes (its winget and Scoop
+# manifests checked against its zip, and bucket/kestrune.json against what
+# the packer wrote), then the Windows tests and the end-to-end tests under
+# Wine in a private Xvfb, with a fresh copy of the Wine prefix. Xvfb and the
+# wineserver are stopped on exit, whatever happens.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
@@ -21,8 +23,8 @@ bash scripts/check-workflows.sh
 log "fuzzing each target briefly"
 bash fuzz/run-brief.sh 5
 
-log "release package: the committed tree built twice, in two folders"
-bash scripts/check-reproducible.sh
+log "release package: the committed tree built twice, in two folders, and its manifests checked"
+bash scripts/check-reproducible.sh >/dev/null
 
 wine_test_session
 
