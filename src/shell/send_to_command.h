@@ -14,6 +14,7 @@
 #include "core/send_to.h"
 #include "platform/process_account.h"
 #include "platform/shell_link.h"
+#include "platform/system_calls.h"
 #include "platform/web_mark.h"
 
 namespace kestrune {
@@ -37,25 +38,21 @@ void REMOVE_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of
 
 // How REGISTER_SHORTCUTS renames files: MoveFileExW, unless a test puts a
 // stand-in in its place.
-using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
+using MoveFileFn = decltype(&::MoveFileExW);
 
 // How REGISTER_SHORTCUTS reads the executable's mark of the web:
 // READ_WEB_MARK, unless a test puts a stand-in in its place.
 using ReadWebMarkFn = std::optional<std::string> (*)(std::u16string_view file);
 
-// How the commands tell the shell of a shortcut made, updated or removed:
-// SHELL_CHANGE_NOTIFY (SHChangeNotify), unless a test puts a stand-in in its
-// place.
-using ChangeNotifyFn = void(WINAPI*)(LONG event, UINT flags, LPCVOID first, LPCVOID second);
-
 // The system calls of the commands that a test may replace: the renames,
 // the token query that tells whether the process runs elevated, the
-// reading of the executable's mark of the web, and the shell's notice.
+// reading of the executable's mark of the web, and the shell's notice of a
+// shortcut made, updated or removed (SHELL_CHANGE_NOTIFY: SHChangeNotify).
 struct SendToCalls {
     MoveFileFn move_file = MoveFileExW;
     GetTokenInformationFn token_information = GetTokenInformation;
     ReadWebMarkFn read_web_mark = READ_WEB_MARK;
-    ChangeNotifyFn change_notify = SHELL_CHANGE_NOTIFY;
+    SHChangeNotifyFn change_notify = SHELL_CHANGE_NOTIFY;
 };
 
 // Makes each of `set`'s shortcuts that is missing from `folder` and updates
