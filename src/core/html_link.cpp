@@ -158,7 +158,7 @@ std::u16string FILE_URI(std::u16string_view path) {
     if (path.starts_with(LONG_PREFIX)) {
         path.remove_prefix(LONG_PREFIX.size());
         // The object manager's names are case-blind: "unc\" is "UNC\".
-        if (UPPER_TEXT(path.substr(0, 4)) == u"UNC\\") {
+        if (STARTS_WITH_ANY_CASE(path, u"UNC\\")) {
             unc = u"\\\\" + std::u16string(path.substr(4));
             path = unc;
             if (!IS_SHARE_PATH(path)) return {};

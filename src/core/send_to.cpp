@@ -64,7 +64,7 @@ std::size_t DIGITS(std::u16string_view text, bool (*digit)(char16_t), std::size_
 bool IS_ROOT(std::u16string_view folder) {
     while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) folder.remove_suffix(1);
     if (folder.size() == 2 && folder[1] == u':') return true;
-    if (folder.size() < 5 || folder.substr(0, 2) != u"\\\\") return false;
+    if (folder.size() < 5 || !folder.starts_with(u"\\\\")) return false;
     const std::u16string_view server_share = folder.substr(2);
     const std::size_t separator = server_share.find_first_of(u"\\/");
     return separator != std::u16string_view::npos && separator > 0 && separator + 1 < server_share.size() &&
@@ -97,10 +97,10 @@ std::u16string SEND_TO_LINK_PATH(std::u16string_view folder, std::u16string_view
 }
 
 std::u16string WITHOUT_LONG_PATH_PREFIX(std::u16string_view path) {
-    if (path.substr(0, LONG_PREFIX.size()) != LONG_PREFIX) return std::u16string(path);
+    if (!path.starts_with(LONG_PREFIX)) return std::u16string(path);
     const std::u16string_view rest = path.substr(LONG_PREFIX.size());
     // The object manager's names are case-blind: "unc" is "UNC".
-    if (rest.size() > 4 && UPPER_TEXT(rest.substr(0, 4)) == u"UNC\\") return u"\\\\" + std::u16string(rest.substr(4));
+    if (rest.size() > 4 && STARTS_WITH_ANY_CASE(rest, u"UNC\\")) return u"\\\\" + std::u16string(rest.substr(4));
     const bool drive = rest.size() >= 3 && IS_ASCII_LETTER(rest[0]) && rest[1] == u':' && rest[2] == u'\\';
     return std::u16string(drive ? rest : path);
 }

@@ -59,6 +59,14 @@ std::u16string UPPER_TEXT(std::u16string_view text) {
     return result;
 }
 
+bool STARTS_WITH_ANY_CASE(std::u16string_view text, std::u16string_view upper_prefix) {
+    if (text.size() < upper_prefix.size()) return false;
+    for (std::size_t i = 0; i < upper_prefix.size(); ++i) {
+        if (UPPER_CHAR(text[i]) != upper_prefix[i]) return false;
+    }
+    return true;
+}
+
 std::u16string JOINED_LINES(const std::vector<std::u16string>& lines) {
     std::size_t length = 0;
     for (const std::u16string& line : lines) length += line.size() + 2;

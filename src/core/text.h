@@ -21,6 +21,11 @@ namespace kestrune {
 char16_t UPPER_CHAR(char16_t c);
 std::u16string UPPER_TEXT(std::u16string_view text);
 
+// Whether `text` begins with `upper_prefix`, in any case: `text` is compared
+// as UPPER_TEXT gives it, so the prefix is written in upper case. Where case
+// matters, std::u16string_view::starts_with does the job.
+bool STARTS_WITH_ANY_CASE(std::u16string_view text, std::u16string_view upper_prefix);
+
 // A to Z or a to z: the letters a drive can have.
 inline bool IS_ASCII_LETTER(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 

@@ -32,6 +32,27 @@ TEST(UpperText, ChangesLettersAndNothingElse) {
     for (const Case& c : cases) EXPECT_EQ(UPPER_TEXT(c.in), c.out) << TO_UTF8(c.in);
 }
 
+// The prefixes of names Windows reads without regard to case: the prefix
+// is written in upper case, the text in any.
+TEST(UpperText, StartsWithAnyCase) {
+    const struct {
+        const char16_t* text;
+        const char16_t* prefix;
+        bool starts;
+    } cases[] = {
+        {u"\\\\?\\unc\\server\\share", u"\\\\?\\UNC\\", true},
+        {u"Unc\\server", u"UNC\\", true},
+        {u"ａｂｃ", u"ＡＢ", true},  // full-width letters have case too
+        {u"UNC", u"UNC\\", false},  // shorter than the prefix
+        {u"UNX\\", u"UNC\\", false},
+        {u"unc\\", u"unc\\", false},  // a prefix in lower case matches nothing with letters
+        {u"anything", u"", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(STARTS_WITH_ANY_CASE(c.text, c.prefix), c.starts) << TO_UTF8(c.text) << " " << TO_UTF8(c.prefix);
+    }
+}
+
 TEST(Find, CountsFromOneAndGivesZeroWhenAbsent) {
     EXPECT_EQ(FIND_FROM(u"a\\b\\c", u'\\'), 2u);
     EXPECT_EQ(FIND_FROM(u"a\\b\\c", u'\\', 3), 4u);
