@@ -154,16 +154,14 @@ bool IS_LINKABLE_SERVER(std::u16string_view server) {
 
 std::u16string FILE_URI(std::u16string_view path) {
     if (HAS_HALF_A_PAIR(path)) return {};
-    std::u16string unc;  // a "\\?\UNC\server\share..." name as "\\server\share..."
+    const std::u16string unc = SHARE_OF_LONG_FORM(path);  // "\\?\UNC\server\share..." as "\\server\share..."
     if (path.starts_with(LONG_PREFIX)) {
-        path.remove_prefix(LONG_PREFIX.size());
-        // The object manager's names are case-blind: "unc\" is "UNC\".
-        if (STARTS_WITH_ANY_CASE(path, u"UNC\\")) {
-            unc = u"\\\\" + std::u16string(path.substr(4));
+        if (!unc.empty()) {
             path = unc;
             if (!IS_SHARE_PATH(path)) return {};
-        } else if (!IS_DRIVE_PATH(path)) {
-            return {};
+        } else {
+            path.remove_prefix(LONG_PREFIX.size());
+            if (!IS_DRIVE_PATH(path)) return {};
         }
         if (HAS_A_PART_WINDOWS_FOLDS(path.substr(2))) return {};
     }

@@ -32,6 +32,12 @@ std::u16string FOLDER_OF(std::u16string_view path) {
     return folder;
 }
 
+std::u16string SHARE_OF_LONG_FORM(std::u16string_view name) {
+    constexpr std::u16string_view LONG_UNC_PREFIX = u"\\\\?\\UNC\\";
+    if (name.size() <= LONG_UNC_PREFIX.size() || !STARTS_WITH_ANY_CASE(name, LONG_UNC_PREFIX)) return {};
+    return u"\\\\" + std::u16string(name.substr(LONG_UNC_PREFIX.size()));
+}
+
 bool IS_DRIVE_PATH(std::u16string_view path) {
     return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
 }
@@ -72,15 +78,10 @@ bool RememberedDrives::CASE_SENSITIVE_FOLDER(std::u16string_view folder) {
 }
 
 bool IS_WSL_SHARE(std::u16string_view name) {
-    std::u16string_view server;
-    // The object manager's names are case-blind: "unc\" is "UNC\".
-    if (STARTS_WITH_ANY_CASE(name, u"\\\\?\\UNC\\")) {
-        server = name.substr(8);
-    } else if (name.starts_with(u"\\\\")) {
-        server = name.substr(2);
-    } else {
-        return false;
-    }
+    const std::u16string long_form_share = SHARE_OF_LONG_FORM(name);
+    const std::u16string_view share = long_form_share.empty() ? name : long_form_share;
+    if (!share.starts_with(u"\\\\")) return false;
+    std::u16string_view server = share.substr(2);
     server = server.substr(0, server.find(u'\\'));
     const std::u16string upper = UPPER_TEXT(server);
     return upper == u"WSL$" || upper == u"WSL.LOCALHOST";

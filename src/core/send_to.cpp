@@ -98,9 +98,8 @@ std::u16string SEND_TO_LINK_PATH(std::u16string_view folder, std::u16string_view
 
 std::u16string WITHOUT_LONG_PATH_PREFIX(std::u16string_view path) {
     if (!path.starts_with(LONG_PREFIX)) return std::u16string(path);
+    if (std::u16string share = SHARE_OF_LONG_FORM(path); !share.empty()) return share;
     const std::u16string_view rest = path.substr(LONG_PREFIX.size());
-    // The object manager's names are case-blind: "unc" is "UNC".
-    if (rest.size() > 4 && STARTS_WITH_ANY_CASE(rest, u"UNC\\")) return u"\\\\" + std::u16string(rest.substr(4));
     const bool drive = rest.size() >= 3 && IS_ASCII_LETTER(rest[0]) && rest[1] == u':' && rest[2] == u'\\';
     return std::u16string(drive ? rest : path);
 }
