@@ -49,10 +49,6 @@ bool ADD_LEFT_ALONE(std::vector<std::u16string>& lines, const std::vector<LINK_O
 
 constexpr std::u16string_view SCRATCH_EXTENSIONS[] = {u".tmp", u".bak"};  // in SCRATCH's order
 
-bool IS_DECIMAL_DIGIT(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-bool IS_HEX_DIGIT(char16_t c) { return IS_DECIMAL_DIGIT(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
-
 // How many characters from the start of `text` satisfy `digit`, at most `limit`.
 std::size_t DIGITS(std::u16string_view text, bool (*digit)(char16_t), std::size_t limit) {
     std::size_t count = 0;
