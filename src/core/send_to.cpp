@@ -67,14 +67,9 @@ bool IS_ROOT(std::u16string_view folder) {
            server_share.find_first_of(u"\\/", separator + 1) == std::u16string_view::npos;
 }
 
-SEND_TO_REPORT JOINED(const std::vector<std::u16string>& lines, bool all_as_asked) {
-    SEND_TO_REPORT report;
-    for (const std::u16string& line : lines) {
-        if (!report.text.empty()) report.text += u"\r\n";
-        report.text += line;
-    }
-    report.style = all_as_asked ? STYLE_INFORMATION : STYLE_EXCLAMATION;
-    return report;
+// The report's lines, and its icon: a warning unless all went as the user asked.
+SEND_TO_REPORT REPORT(const std::vector<std::u16string>& lines, bool all_as_asked) {
+    return {JOINED_LINES(lines), all_as_asked ? STYLE_INFORMATION : STYLE_EXCLAMATION};
 }
 
 }  // namespace
@@ -231,7 +226,7 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
         lines.emplace_back(TEXT_OF(zone == WEB_ZONE::RESTRICTED ? texts.from_a_restricted_site : texts.from_the_web));
         lines.emplace_back(TEXT_OF(TEXT_ID::UNBLOCK));
     }
-    return JOINED(lines, !failed && !left && !backup_kept && !warned);
+    return REPORT(lines, !failed && !left && !backup_kept && !warned);
 }
 
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
@@ -257,7 +252,7 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
     lines.insert(lines.end(), rest.begin(), rest.end());
     if (leftovers.deleted) lines.emplace_back(TEXT_OF(TEXT_ID::LEFTOVERS_REMOVED));
     for (const std::u16string& kept : leftovers.kept) lines.push_back(FORMATTED(TEXT_ID::LEFTOVER_NOT_REMOVED, {kept}));
-    return JOINED(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
+    return REPORT(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
 }
 
 SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account, const LINK_TEXTS& texts) {
