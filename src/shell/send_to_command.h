@@ -77,10 +77,6 @@ struct SendToCalls {
 // by its path): nothing for one written and taken back.
 SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
                                   std::u16string_view temporary_folder, const SendToCalls& calls = {});
-inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                       std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
-    return REGISTER_SHORTCUTS(SEND_TO_SET, exe_path, folder, temporary_folder, calls);
-}
 
 // Deletes each of `set`'s shortcuts in `folder` that points to a file named
 // like `exe_path` (in its long form), and every hidden scratch file an
@@ -89,10 +85,6 @@ inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16str
 // The shell is told of each shortcut deleted (SHCNE_DELETE).
 SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
                                 const SendToCalls& calls = {});
-inline SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                     const SendToCalls& calls = {}) {
-    return REMOVE_SHORTCUTS(SEND_TO_SET, exe_path, folder, calls);
-}
 
 // Whether one of `set`'s shortcuts in `folder` is ours, that is what remove
 // would delete: a shortcut to a file named like `exe_path`. Only when a file
