@@ -8,7 +8,7 @@
 #include "platform/app_identity.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
-#include "platform/system_library.h"
+#include "platform/system_calls.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
@@ -49,10 +49,8 @@ SIZE ICON_PIXELS(HICON icon) {
 // texts and sets its own fonts (ON_DPI_CHANGED), so the dialog manager keeps
 // out of it. Before 1703 there is no such scaling, and no such function.
 void KEEP_DIALOG_MANAGER_OFF_DPI(HWND dialog, const std::array<HWND, 7>& controls) {
-    static const auto for_dialog =
-        SYSTEM_FUNCTION<decltype(&::SetDialogDpiChangeBehavior)>(L"user32.dll", "SetDialogDpiChangeBehavior");
-    static const auto for_control = SYSTEM_FUNCTION<decltype(&::SetDialogControlDpiChangeBehavior)>(
-        L"user32.dll", "SetDialogControlDpiChangeBehavior");
+    const auto for_dialog = SYSTEM_CALLS.SetDialogDpiChangeBehavior.GET();
+    const auto for_control = SYSTEM_CALLS.SetDialogControlDpiChangeBehavior.GET();
     if (for_dialog) for_dialog(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
     if (!for_control) return;
     const auto neither =

@@ -26,7 +26,7 @@ int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show);
 // DLLs' clean-up, which can wait forever for a lock the stuck thread holds.
 // Called once nothing is left to do: no window made, or its window closed
 // and its settings stored.
-using TerminateProcessFn = BOOL(WINAPI*)(HANDLE process, UINT code);
+using TerminateProcessFn = decltype(&::TerminateProcess);
 int END_RUN(int code, bool reading_left_running, TerminateProcessFn terminate = TerminateProcess);
 
 // The window's message loop until the window has closed (which stores the

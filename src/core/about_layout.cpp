@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "text.h"
 #include "texts.h"
-#include "number_text.h"
 
 namespace kestrune {
 
@@ -105,13 +105,10 @@ FORM_POSITION FORM_CENTER_POSITION(const FORM_CENTER_INPUT& input) {
 }
 
 std::u16string VERSION_TEXT(std::uint16_t major, std::uint16_t minor) {
-    std::u16string minor_text = NUMBER_TO_TEXT(minor);
-    // Pads to two digits only: three or more would ask for a negative count
-    // of zeros, and stand as they are.
-    if (minor_text.size() < 2) minor_text.insert(0, 2 - minor_text.size(), u'0');
-    return TEXT_OF(TEXT_ID::VERSION_PREFIX) + NUMBER_TO_TEXT(major) + u"." + minor_text;
+    // At least two digits for the minor version; three or more stand as they are.
+    return TEXT_OF(TEXT_ID::VERSION_PREFIX) + DECIMAL_TEXT(major) + u"." + DIGITS_TEXT(minor, 10, 2);
 }
 
-std::u16string REVISION_TEXT(std::uint16_t revision) { return TEXT_OF(TEXT_ID::REVISION_PREFIX) + NUMBER_TO_TEXT(revision); }
+std::u16string REVISION_TEXT(std::uint16_t revision) { return TEXT_OF(TEXT_ID::REVISION_PREFIX) + DECIMAL_TEXT(revision); }
 
 }  // namespace kestrune

@@ -26,7 +26,7 @@ bool HAS_HALF_A_PAIR(std::u16string_view text) {
 // where Windows reads it as "\".
 bool URI_KEEPS(char16_t c, bool in_host) {
     if (c >= 0x80) return true;
-    if (IS_ASCII_LETTER(c) || (c >= u'0' && c <= u'9')) return true;
+    if (IS_ASCII_LETTER(c) || IS_DECIMAL_DIGIT(c)) return true;
     if (std::u16string_view(u"-._~!$&'()*+,;=").find(c) != std::u16string_view::npos) return true;
     return !in_host && (c == u':' || c == u'@' || c == u'/');
 }
@@ -38,9 +38,9 @@ void APPEND_ESCAPED(std::u16string& uri, std::u16string_view part, bool in_host)
         } else if (URI_KEEPS(c, in_host)) {
             uri += c;
         } else {
+            // Only ASCII is escaped: two digits each.
             uri += u'%';
-            uri += u"0123456789ABCDEF"[(c >> 4) & 0xF];
-            uri += u"0123456789ABCDEF"[c & 0xF];
+            uri += DIGITS_TEXT(c, 16, 2);
         }
     }
 }
@@ -110,11 +110,7 @@ void APPEND_LINE(std::string& out, std::u16string_view line) {
 
 // `value` in exactly ten decimal digits: more than any block a program can
 // hold in memory needs, and the same header length for every block.
-std::string OFFSET_DIGITS(std::size_t value) {
-    std::string digits(10, '0');
-    for (std::size_t i = digits.size(); i-- > 0; value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-    return digits;
-}
+std::string OFFSET_DIGITS(std::size_t value) { return ASCII_DIGITS(value, 10, 10); }
 
 std::string HEADER(std::size_t start_html, std::size_t end_html, std::size_t start_fragment, std::size_t end_fragment) {
     return "Version:0.9\r\nStartHTML:" + OFFSET_DIGITS(start_html) + "\r\nEndHTML:" + OFFSET_DIGITS(end_html) +
@@ -154,16 +150,14 @@ bool IS_LINKABLE_SERVER(std::u16string_view server) {
 
 std::u16string FILE_URI(std::u16string_view path) {
     if (HAS_HALF_A_PAIR(path)) return {};
-    std::u16string unc;  // a "\\?\UNC\server\share..." name as "\\server\share..."
+    const std::u16string unc = SHARE_OF_LONG_FORM(path);  // "\\?\UNC\server\share..." as "\\server\share..."
     if (path.starts_with(LONG_PREFIX)) {
-        path.remove_prefix(LONG_PREFIX.size());
-        // The object manager's names are case-blind: "unc\" is "UNC\".
-        if (UPPER_TEXT(path.substr(0, 4)) == u"UNC\\") {
-            unc = u"\\\\" + std::u16string(path.substr(4));
+        if (!unc.empty()) {
             path = unc;
             if (!IS_SHARE_PATH(path)) return {};
-        } else if (!IS_DRIVE_PATH(path)) {
-            return {};
+        } else {
+            path.remove_prefix(LONG_PREFIX.size());
+            if (!IS_DRIVE_PATH(path)) return {};
         }
         if (HAS_A_PART_WINDOWS_FOLDS(path.substr(2))) return {};
     }

@@ -10,12 +10,6 @@
 
 namespace kestrune {
 
-namespace {
-
-bool IS_DIGIT(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-}  // namespace
-
 double TEXT_TO_NUMBER(std::u16string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IS_BLANK(text[i])) ++i;
@@ -24,11 +18,11 @@ double TEXT_TO_NUMBER(std::u16string_view text) {
     std::string number;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++]);
     std::size_t digits = 0;
-    for (; i < text.size() && IS_DIGIT(text[i]); ++i, ++digits) number += static_cast<char>(text[i]);
+    for (; i < text.size() && IS_DECIMAL_DIGIT(text[i]); ++i, ++digits) number += static_cast<char>(text[i]);
     if (i < text.size() && text[i] == u'.') {
         std::size_t j = i + 1;
         std::size_t fraction = 0;
-        for (; j < text.size() && IS_DIGIT(text[j]); ++j) ++fraction;
+        for (; j < text.size() && IS_DECIMAL_DIGIT(text[j]); ++j) ++fraction;
         if (digits + fraction > 0) {
             for (; i < j; ++i) number += static_cast<char>(text[i]);
             digits += fraction;
@@ -39,7 +33,7 @@ double TEXT_TO_NUMBER(std::u16string_view text) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) ++j;
         const std::size_t first_digit = j;
-        while (j < text.size() && IS_DIGIT(text[j])) ++j;
+        while (j < text.size() && IS_DECIMAL_DIGIT(text[j])) ++j;
         if (j > first_digit) {
             for (; i < j; ++i) number += static_cast<char>(text[i]);
         }

@@ -9,15 +9,6 @@ namespace {
 // Index 0 to 25 for A to Z, either case.
 std::size_t LETTER_INDEX(char16_t letter) { return static_cast<std::size_t>(UPPER_CHAR(letter) - u'A'); }
 
-bool STARTS_WITH(std::u16string_view text, std::u16string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-// The object manager's names are case-blind: "unc\" is "UNC\".
-bool STARTS_WITH_ANY_CASE(std::u16string_view text, std::u16string_view upper_prefix) {
-    return text.size() >= upper_prefix.size() && UPPER_TEXT(text.substr(0, upper_prefix.size())) == upper_prefix;
-}
-
 std::u16string_view WITHOUT_TRAILING_SEPARATORS(std::u16string_view path) {
     while (!path.empty() && path.back() == u'\\') path.remove_suffix(1);
     return path;
@@ -41,12 +32,18 @@ std::u16string FOLDER_OF(std::u16string_view path) {
     return folder;
 }
 
+std::u16string SHARE_OF_LONG_FORM(std::u16string_view name) {
+    constexpr std::u16string_view LONG_UNC_PREFIX = u"\\\\?\\UNC\\";
+    if (name.size() <= LONG_UNC_PREFIX.size() || !STARTS_WITH_ANY_CASE(name, LONG_UNC_PREFIX)) return {};
+    return u"\\\\" + std::u16string(name.substr(LONG_UNC_PREFIX.size()));
+}
+
 bool IS_DRIVE_PATH(std::u16string_view path) {
     return path.size() >= 2 && IS_ASCII_LETTER(path[0]) && path[1] == u':' && (path.size() == 2 || path[2] == u'\\');
 }
 
 bool IS_SHARE_PATH(std::u16string_view path) {
-    if (!STARTS_WITH(path, u"\\\\")) return false;
+    if (!path.starts_with(u"\\\\")) return false;
     const std::u16string_view rest = path.substr(2);
     const std::size_t server_end = rest.find(u'\\');
     if (server_end == 0 || server_end == std::u16string_view::npos) return false;
@@ -81,14 +78,10 @@ bool RememberedDrives::CASE_SENSITIVE_FOLDER(std::u16string_view folder) {
 }
 
 bool IS_WSL_SHARE(std::u16string_view name) {
-    std::u16string_view server;
-    if (STARTS_WITH_ANY_CASE(name, u"\\\\?\\UNC\\")) {
-        server = name.substr(8);
-    } else if (STARTS_WITH(name, u"\\\\")) {
-        server = name.substr(2);
-    } else {
-        return false;
-    }
+    const std::u16string long_form_share = SHARE_OF_LONG_FORM(name);
+    const std::u16string_view share = long_form_share.empty() ? name : long_form_share;
+    if (!share.starts_with(u"\\\\")) return false;
+    std::u16string_view server = share.substr(2);
     server = server.substr(0, server.find(u'\\'));
     const std::u16string upper = UPPER_TEXT(server);
     return upper == u"WSL$" || upper == u"WSL.LOCALHOST";
@@ -98,7 +91,7 @@ bool KEEPS_CASE(std::u16string_view name, DriveLookup* drives, bool network_form
     if (IS_WSL_SHARE(name)) return true;
     if (!drives) return false;
     if (network_form && IS_WSL_SHARE(NETWORK_FORM(name, *drives))) return true;
-    const bool long_form = STARTS_WITH(name, LONG_PREFIX);
+    const bool long_form = name.starts_with(LONG_PREFIX);
     const std::u16string_view path = long_form ? name.substr(LONG_PREFIX.size()) : name;
     // "X:" alone names no file in a folder; "X:\..." does.
     if (!IS_DRIVE_PATH(path) || path.size() < 3) return false;
@@ -113,7 +106,7 @@ bool KEEPS_CASE(std::u16string_view name, DriveLookup* drives, bool network_form
 }
 
 std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {
-    const bool long_form = STARTS_WITH(name, LONG_PREFIX);
+    const bool long_form = name.starts_with(LONG_PREFIX);
     const std::u16string_view path = long_form ? name.substr(LONG_PREFIX.size()) : name;
     if (!IS_DRIVE_PATH(path)) return std::u16string(name);
 
@@ -132,8 +125,9 @@ std::u16string NETWORK_FORM(std::u16string_view name, DriveLookup& drives) {
         seen[LETTER_INDEX(letter)] = true;
 
         const std::u16string device = drives.DOS_DEVICE(letter);
-        if (STARTS_WITH(device, u"\\??\\")) {
+        if (device.starts_with(u"\\??\\")) {
             const std::u16string_view target = WITHOUT_TRAILING_SEPARATORS(std::u16string_view(device).substr(4));
+            // The object manager's names are case-blind: "unc\" is "UNC\".
             if (STARTS_WITH_ANY_CASE(target, u"UNC\\")) {
                 return ON_SHARE(SHARE_NAME(u"\\\\" + std::u16string(target.substr(4))));
             }

@@ -21,6 +21,12 @@ struct PATH_FORMS {
 // however long: "\\?\C:\..." or "\\?\UNC\server\share\...".
 inline constexpr std::u16string_view LONG_PREFIX = u"\\\\?\\";
 
+// The plain name of a share's long form: "\\?\UNC\server\share\..." (UNC in
+// any case: the object manager's names are case-blind) is
+// "\\server\share\...". Empty for any other name, and for "\\?\UNC\" with
+// nothing after it.
+std::u16string SHARE_OF_LONG_FORM(std::u16string_view name);
+
 // "X:" alone or "X:\...": a path from a drive's root. "X:dir" is relative to
 // the drive's current folder, which only the process that ran knew.
 bool IS_DRIVE_PATH(std::u16string_view path);

@@ -49,10 +49,6 @@ bool ADD_LEFT_ALONE(std::vector<std::u16string>& lines, const std::vector<LINK_O
 
 constexpr std::u16string_view SCRATCH_EXTENSIONS[] = {u".tmp", u".bak"};  // in SCRATCH's order
 
-bool IS_DECIMAL_DIGIT(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-bool IS_HEX_DIGIT(char16_t c) { return IS_DECIMAL_DIGIT(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
-
 // How many characters from the start of `text` satisfy `digit`, at most `limit`.
 std::size_t DIGITS(std::u16string_view text, bool (*digit)(char16_t), std::size_t limit) {
     std::size_t count = 0;
@@ -64,21 +60,16 @@ std::size_t DIGITS(std::u16string_view text, bool (*digit)(char16_t), std::size_
 bool IS_ROOT(std::u16string_view folder) {
     while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) folder.remove_suffix(1);
     if (folder.size() == 2 && folder[1] == u':') return true;
-    if (folder.size() < 5 || folder.substr(0, 2) != u"\\\\") return false;
+    if (folder.size() < 5 || !folder.starts_with(u"\\\\")) return false;
     const std::u16string_view server_share = folder.substr(2);
     const std::size_t separator = server_share.find_first_of(u"\\/");
     return separator != std::u16string_view::npos && separator > 0 && separator + 1 < server_share.size() &&
            server_share.find_first_of(u"\\/", separator + 1) == std::u16string_view::npos;
 }
 
-SEND_TO_REPORT JOINED(const std::vector<std::u16string>& lines, bool all_as_asked) {
-    SEND_TO_REPORT report;
-    for (const std::u16string& line : lines) {
-        if (!report.text.empty()) report.text += u"\r\n";
-        report.text += line;
-    }
-    report.style = all_as_asked ? STYLE_INFORMATION : STYLE_EXCLAMATION;
-    return report;
+// The report's lines, and its icon: a warning unless all went as the user asked.
+SEND_TO_REPORT REPORT(const std::vector<std::u16string>& lines, bool all_as_asked) {
+    return {JOINED_LINES(lines), all_as_asked ? STYLE_INFORMATION : STYLE_EXCLAMATION};
 }
 
 }  // namespace
@@ -97,10 +88,9 @@ std::u16string SEND_TO_LINK_PATH(std::u16string_view folder, std::u16string_view
 }
 
 std::u16string WITHOUT_LONG_PATH_PREFIX(std::u16string_view path) {
-    if (path.substr(0, LONG_PREFIX.size()) != LONG_PREFIX) return std::u16string(path);
+    if (!path.starts_with(LONG_PREFIX)) return std::u16string(path);
+    if (std::u16string share = SHARE_OF_LONG_FORM(path); !share.empty()) return share;
     const std::u16string_view rest = path.substr(LONG_PREFIX.size());
-    // The object manager's names are case-blind: "unc" is "UNC".
-    if (rest.size() > 4 && UPPER_TEXT(rest.substr(0, 4)) == u"UNC\\") return u"\\\\" + std::u16string(rest.substr(4));
     const bool drive = rest.size() >= 3 && IS_ASCII_LETTER(rest[0]) && rest[1] == u':' && rest[2] == u'\\';
     return std::u16string(drive ? rest : path);
 }
@@ -236,7 +226,7 @@ SEND_TO_REPORT REGISTER_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16s
         lines.emplace_back(TEXT_OF(zone == WEB_ZONE::RESTRICTED ? texts.from_a_restricted_site : texts.from_the_web));
         lines.emplace_back(TEXT_OF(TEXT_ID::UNBLOCK));
     }
-    return JOINED(lines, !failed && !left && !backup_kept && !warned);
+    return REPORT(lines, !failed && !left && !backup_kept && !warned);
 }
 
 SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16string_view failure,
@@ -262,7 +252,7 @@ SEND_TO_REPORT REMOVE_REPORT(const std::vector<LINK_OUTCOME>& links, std::u16str
     lines.insert(lines.end(), rest.begin(), rest.end());
     if (leftovers.deleted) lines.emplace_back(TEXT_OF(TEXT_ID::LEFTOVERS_REMOVED));
     for (const std::u16string& kept : leftovers.kept) lines.push_back(FORMATTED(TEXT_ID::LEFTOVER_NOT_REMOVED, {kept}));
-    return JOINED(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
+    return REPORT(lines, failure.empty() && !refused && !left && leftovers.kept.empty());
 }
 
 SEND_TO_REPORT WITH_ELEVATED_ACCOUNT(SEND_TO_REPORT report, std::u16string_view account, const LINK_TEXTS& texts) {

@@ -1,5 +1,8 @@
 #include "text.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace kestrune {
 
 namespace {
@@ -59,6 +62,14 @@ std::u16string UPPER_TEXT(std::u16string_view text) {
     return result;
 }
 
+bool STARTS_WITH_ANY_CASE(std::u16string_view text, std::u16string_view upper_prefix) {
+    if (text.size() < upper_prefix.size()) return false;
+    for (std::size_t i = 0; i < upper_prefix.size(); ++i) {
+        if (UPPER_CHAR(text[i]) != upper_prefix[i]) return false;
+    }
+    return true;
+}
+
 std::u16string JOINED_LINES(const std::vector<std::u16string>& lines) {
     std::size_t length = 0;
     for (const std::u16string& line : lines) length += line.size() + 2;
@@ -96,23 +107,27 @@ std::size_t FIND_LAST(std::u16string_view text, char16_t c) {
     return at == std::u16string_view::npos ? 0 : at + 1;
 }
 
-std::u16string HEX_TEXT(std::uint32_t value, std::size_t digits) {
-    std::u16string hex;
-    do {
-        hex.insert(hex.begin(), u"0123456789ABCDEF"[value % 16]);
-        value /= 16;
-    } while (value != 0);
-    if (hex.size() < digits) hex.insert(0, digits - hex.size(), u'0');
-    return u"0x" + hex;
+std::string ASCII_DIGITS(std::uint64_t value, int base, std::size_t width) {
+    char buffer[20];  // as many digits as a 64-bit number has in decimal
+    // Each base asked for apart: to_chars for any base would carry the code of every base.
+    const char* const end = base == 16 ? std::to_chars(std::begin(buffer), std::end(buffer), value, 16).ptr
+                                       : std::to_chars(std::begin(buffer), std::end(buffer), value).ptr;
+    const auto count = static_cast<std::size_t>(end - buffer);
+    std::string digits(width > count ? width - count : 0, '0');
+    for (const char* c = buffer; c != end; ++c) {
+        // to_chars writes the letters of a hexadecimal number in lower case.
+        digits += *c >= 'a' && *c <= 'f' ? static_cast<char>(*c - 'a' + 'A') : *c;
+    }
+    return digits;
 }
 
-std::u16string DECIMAL_TEXT(std::uint32_t value) {
-    std::u16string decimal;
-    do {
-        decimal.insert(decimal.begin(), static_cast<char16_t>(u'0' + value % 10));
-        value /= 10;
-    } while (value != 0);
-    return decimal;
+std::u16string DIGITS_TEXT(std::uint64_t value, int base, std::size_t width) {
+    const std::string digits = ASCII_DIGITS(value, base, width);
+    return std::u16string(digits.begin(), digits.end());
 }
+
+std::u16string HEX_TEXT(std::uint32_t value, std::size_t digits) { return u"0x" + DIGITS_TEXT(value, 16, digits); }
+
+std::u16string DECIMAL_TEXT(std::uint32_t value) { return DIGITS_TEXT(value, 10); }
 
 }  // namespace kestrune

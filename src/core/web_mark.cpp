@@ -37,7 +37,7 @@ std::string AS_BYTES(std::string_view stream) {
         }
         return text;
     }
-    if (stream.substr(0, 3) == "\xEF\xBB\xBF") stream.remove_prefix(3);
+    if (stream.starts_with("\xEF\xBB\xBF")) stream.remove_prefix(3);
     return std::string(stream);
 }
 

@@ -2,21 +2,13 @@
 
 #include <uiautomationclient.h>
 
-#include "platform/system_library.h"
+#include "platform/system_calls.h"
 #include "platform/wide.h"
 
 namespace kestrune {
 
 namespace {
 
-using HostProviderFn = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
-using ReturnRawElementProviderFn = LRESULT(WINAPI*)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*);
-using RaiseNotificationFn = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
-using ClientsListeningFn = BOOL(WINAPI*)();
-using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
-using SysFreeStringFn = void(WINAPI*)(BSTR);
-
-constexpr wchar_t AUTOMATION_DLL[] = L"UIAutomationCore.dll";
 constexpr int NOTIFICATION_KIND_ACTION_COMPLETED = 2;
 constexpr int NOTIFICATION_PROCESSING_MOST_RECENT = 3;
 constexpr int WINDOW_VISUAL_STATE_NORMAL = 0;
@@ -25,14 +17,14 @@ constexpr int WINDOW_INTERACTION_STATE_READY = 2;
 constexpr int WINDOW_CONTROL_TYPE = 50032;
 
 BSTR NEW_BSTR(std::u16string_view text) {
-    static const auto allocate = SYSTEM_FUNCTION<SysAllocStringLenFn>(L"oleaut32.dll", "SysAllocStringLen");
+    const auto allocate = SYSTEM_CALLS.SysAllocStringLen.GET();
     if (!allocate) return nullptr;
     const std::wstring wide = WIDE(text);
     return allocate(wide.c_str(), static_cast<UINT>(wide.size()));
 }
 
 void FREE_BSTR(BSTR text) {
-    static const auto release = SYSTEM_FUNCTION<SysFreeStringFn>(L"oleaut32.dll", "SysFreeString");
+    const auto release = SYSTEM_CALLS.SysFreeString.GET();
     if (text && release) release(text);
 }
 
@@ -98,7 +90,7 @@ HRESULT NoticeProvider::get_HostRawElementProvider(IRawElementProviderSimple** h
     *host = nullptr;
     const HWND window = window_.load();
     if (!window) return S_OK;
-    const auto from_window = SYSTEM_FUNCTION<HostProviderFn>(AUTOMATION_DLL, "UiaHostProviderFromHwnd");
+    const auto from_window = SYSTEM_CALLS.UiaHostProviderFromHwnd.GET();
     return from_window ? from_window(window, host) : S_OK;
 }
 
@@ -127,13 +119,13 @@ HRESULT NoticeProvider::get_WindowInteractionState(int* state) {
 }
 
 LRESULT RETURN_PROVIDER(HWND window, WPARAM wparam, LPARAM lparam, IRawElementProviderSimple* provider) {
-    const auto give = SYSTEM_FUNCTION<ReturnRawElementProviderFn>(AUTOMATION_DLL, "UiaReturnRawElementProvider");
+    const auto give = SYSTEM_CALLS.UiaReturnRawElementProvider.GET();
     return give ? give(window, wparam, lparam, provider) : 0;
 }
 
 void ANNOUNCE(IRawElementProviderSimple* provider, std::u16string_view text) {
-    const auto listening = SYSTEM_FUNCTION<ClientsListeningFn>(AUTOMATION_DLL, "UiaClientsAreListening");
-    const auto raise = SYSTEM_FUNCTION<RaiseNotificationFn>(AUTOMATION_DLL, "UiaRaiseNotificationEvent");
+    const auto listening = SYSTEM_CALLS.UiaClientsAreListening.GET();
+    const auto raise = SYSTEM_CALLS.UiaRaiseNotificationEvent.GET();
     if (!provider || !listening || !raise || !listening()) return;
     BSTR display = NEW_BSTR(text);
     BSTR activity = NEW_BSTR(u"Kestrune.Copied");

@@ -3,7 +3,7 @@
 #include "core/units.h"
 #include "core/notice_text.h"
 #include "platform/message_loop.h"
-#include "platform/system_library.h"
+#include "platform/system_calls.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
 #include "platform/wide.h"
@@ -24,13 +24,12 @@ constexpr double TEXT_WIDTH = 6000;
 constexpr double PADDING = 180;
 constexpr double MARGIN = 240;
 
-// MDT_EFFECTIVE_DPI of GetDpiForMonitor, in shcore.dll from Windows 8.1 on.
-using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
 int MONITOR_DPI(POINT point) {
-    static const auto for_monitor = SYSTEM_FUNCTION<GetDpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor");
+    // GetDpiForMonitor is shcore's, from Windows 8.1 on.
+    const auto for_monitor = SYSTEM_CALLS.GetDpiForMonitor.GET();
     UINT x = 0, y = 0;
-    if (for_monitor && SUCCEEDED(for_monitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), 0, &x, &y)) && y) {
+    if (for_monitor &&
+        SUCCEEDED(for_monitor(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), MDT_EFFECTIVE_DPI, &x, &y)) && y) {
         return static_cast<int>(y);
     }
     return SYSTEM_DPI();

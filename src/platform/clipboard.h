@@ -22,11 +22,10 @@ struct CLIPBOARD_RESULT {
 // clipboard did not take, and the creation of the owner window for a caller
 // without one: the real ones, unless a test puts stand-ins in their place.
 struct ClipboardCalls {
-    using SetClipboardDataFn = HANDLE(WINAPI*)(UINT format, HANDLE data);
-    using GlobalFreeFn = HGLOBAL(WINAPI*)(HGLOBAL memory);
-    using RegisterClipboardFormatFn = UINT(WINAPI*)(LPCWSTR name);
-    using CreateWindowExFn = HWND(WINAPI*)(DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE,
-                                           LPVOID);
+    using SetClipboardDataFn = decltype(&::SetClipboardData);
+    using GlobalFreeFn = decltype(&::GlobalFree);
+    using RegisterClipboardFormatFn = decltype(&::RegisterClipboardFormatW);
+    using CreateWindowExFn = decltype(&::CreateWindowExW);
     SetClipboardDataFn set_data = SetClipboardData;
     GlobalFreeFn free_memory = GlobalFree;
     RegisterClipboardFormatFn register_format = RegisterClipboardFormatW;

@@ -74,8 +74,6 @@ public:
 
 private:
     HRESULT state_ = E_FAIL;
-    FARPROC create_instance_ = nullptr;
-    FARPROC free_memory_ = nullptr;
     bool initialized_ = false;  // CoInitializeEx succeeded: CoUninitialize is owed
 };
 

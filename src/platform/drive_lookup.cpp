@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/system_library.h"
 #include "platform/wide.h"
 
 namespace kestrune {
@@ -77,7 +76,7 @@ DRIVE_KIND SystemDrives::DRIVE_TYPE(char16_t letter) {
 
 std::u16string SystemDrives::CONNECTION(char16_t letter) {
     if (!calls_.get_connection) {
-        calls_.get_connection = SYSTEM_FUNCTION<DriveLookupCalls::WNetGetConnectionFn>(L"mpr.dll", "WNetGetConnectionW");
+        calls_.get_connection = SYSTEM_CALLS.WNetGetConnectionW.GET();
         if (!calls_.get_connection) return {};
     }
     const std::wstring device = DEVICE_NAME(letter);

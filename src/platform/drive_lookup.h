@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/path_forms.h"
+#include "platform/system_calls.h"
 
 namespace kestrune {
 
@@ -22,14 +23,13 @@ bool FOLDER_CASE_FLAGS(const wchar_t* path, ULONG& flags);
 // their place. WNetGetConnectionW lives in mpr.dll, which is loaded from the
 // system folder when the first network name is asked for, and never before.
 struct DriveLookupCalls {
-    using QueryDosDeviceFn = DWORD(WINAPI*)(LPCWSTR device, LPWSTR target, DWORD length);
-    using GetDriveTypeFn = UINT(WINAPI*)(LPCWSTR root);
-    using WNetGetConnectionFn = DWORD(WINAPI*)(LPCWSTR local, LPWSTR remote, LPDWORD length);
+    using QueryDosDeviceFn = decltype(&::QueryDosDeviceW);
+    using GetDriveTypeFn = decltype(&::GetDriveTypeW);
     // The flags of FILE_CASE_SENSITIVE_INFO for the folder `path`; false
     // when they cannot be read.
-    using FolderCaseFlagsFn = bool (*)(const wchar_t* path, ULONG& flags);
+    using FolderCaseFlagsFn = decltype(&FOLDER_CASE_FLAGS);
     QueryDosDeviceFn query_dos_device = QueryDosDeviceW;
-    WNetGetConnectionFn get_connection = nullptr;  // mpr.dll's, when null
+    WNetGetConnectionWFn get_connection = nullptr;  // mpr.dll's, when null
     GetDriveTypeFn get_drive_type = GetDriveTypeW;
     FolderCaseFlagsFn folder_case_flags = FOLDER_CASE_FLAGS;
 };

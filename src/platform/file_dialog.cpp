@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/system_library.h"
 #include "platform/wide.h"
 
 namespace kestrune {
@@ -53,8 +52,8 @@ private:
 
 CommonDialog::OPEN_RESULT CommonDialog::ShowOpen(HWND owner) {
     if (!get_open_file_name || !extended_error) {
-        get_open_file_name = SYSTEM_FUNCTION<GetOpenFileNameFn>(L"comdlg32.dll", "GetOpenFileNameW");
-        extended_error = SYSTEM_FUNCTION<CommDlgExtendedErrorFn>(L"comdlg32.dll", "CommDlgExtendedError");
+        get_open_file_name = SYSTEM_CALLS.GetOpenFileNameW.GET();
+        extended_error = SYSTEM_CALLS.CommDlgExtendedError.GET();
     }
     if (!get_open_file_name || !extended_error) return {false, CDERR_INITIALIZATION};
 

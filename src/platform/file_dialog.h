@@ -3,9 +3,10 @@
 #pragma once
 
 #include <windows.h>
-#include <commdlg.h>
 
 #include <string>
+
+#include "platform/system_calls.h"
 
 namespace kestrune {
 
@@ -30,9 +31,7 @@ public:
 
     // The dialog's two functions: comdlg32's own, looked up at the first
     // ShowOpen, while these are null.
-    using GetOpenFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
-    using CommDlgExtendedErrorFn = DWORD(WINAPI*)();
-    GetOpenFileNameFn get_open_file_name = nullptr;
+    GetOpenFileNameWFn get_open_file_name = nullptr;
     CommDlgExtendedErrorFn extended_error = nullptr;
 };
 

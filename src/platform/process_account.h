@@ -9,8 +9,7 @@ namespace kestrune {
 
 // How ELEVATED_ACCOUNT asks the process's token: GetTokenInformation,
 // unless a test puts a stand-in in its place.
-using GetTokenInformationFn = BOOL(WINAPI*)(HANDLE token, TOKEN_INFORMATION_CLASS what, LPVOID buffer, DWORD size,
-                                            PDWORD needed);
+using GetTokenInformationFn = decltype(&::GetTokenInformation);
 
 // "DOMAIN\user" of the account this process runs as, when its token is
 // elevated: run as administrator, perhaps by a standard user who typed an

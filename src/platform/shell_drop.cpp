@@ -4,19 +4,13 @@
 
 #include <optional>
 
-#include "platform/system_library.h"
 #include "platform/wide.h"
 
 namespace kestrune {
 
 namespace {
 
-using DragQueryFileWFn = UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT);
-
-DragQueryFileWFn QUERY() {
-    static const auto query = SYSTEM_FUNCTION<DragQueryFileWFn>(L"shell32.dll", "DragQueryFileW");
-    return query;
-}
+DragQueryFileWFn QUERY() { return SYSTEM_CALLS.DragQueryFileW.GET(); }
 
 std::uint32_t QUERY_COUNT(HDROP drop) { return QUERY() ? QUERY()(drop, 0xFFFFFFFF, nullptr, 0) : 0; }
 
@@ -84,9 +78,7 @@ void DRAG_ACCEPT_FILES(HWND window, bool accept) {
 bool ALLOW_DROP_MESSAGES(HWND window, ChangeWindowMessageFilterExFn filter) {
     if (!filter) {
         // Windows 7 and later; user32 is loaded already.
-        static const auto system_filter =
-            SYSTEM_FUNCTION<ChangeWindowMessageFilterExFn>(L"user32.dll", "ChangeWindowMessageFilterEx");
-        filter = system_filter;
+        filter = SYSTEM_CALLS.ChangeWindowMessageFilterEx.GET();
     }
     if (!filter) return false;
     bool allowed = true;
@@ -115,8 +107,7 @@ void RELEASE_DROP(HDROP drop, DragFinishFn finish) {
 }
 
 void DRAG_FINISH(HDROP drop) {
-    static const auto finish = SYSTEM_FUNCTION<DragFinishFn>(L"shell32.dll", "DragFinish");
-    RELEASE_DROP(drop, finish);
+    RELEASE_DROP(drop, SYSTEM_CALLS.DragFinish.GET());
 }
 
 }  // namespace kestrune

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <windows.h>
-// Declarations only (HDROP); the functions themselves are looked up at run time.
-#include <shellapi.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// HDROP, and the types of the functions, which are looked up at run time.
+#include "platform/system_calls.h"
 
 namespace kestrune {
 
@@ -23,13 +24,11 @@ void DRAG_ACCEPT_FILES(HWND window, bool accept);
 // and WM_COPYGLOBALDATA, 0x0049). `filter` is ChangeWindowMessageFilterEx,
 // looked up in user32 when null. True when every message was let through;
 // false, harmlessly, where the system has no such filter.
-using ChangeWindowMessageFilterExFn = BOOL(WINAPI*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
 inline constexpr UINT DROP_FILTER_MESSAGES[] = {WM_DROPFILES, WM_COPYDATA, 0x0049};
 bool ALLOW_DROP_MESSAGES(HWND window, ChangeWindowMessageFilterExFn filter = nullptr);
 
 // Releases a drop. `finish` is DragFinish; without it (shell32 could not be
 // loaded) the drop's memory is freed directly, which is all DragFinish does.
-using DragFinishFn = void(WINAPI*)(HDROP);
 void RELEASE_DROP(HDROP drop, DragFinishFn finish);
 void DRAG_FINISH(HDROP drop);
 

@@ -9,17 +9,10 @@
 
 #include "core/send_to.h"
 #include "platform/com.h"
-#include "platform/system_library.h"
+#include "platform/system_calls.h"
 #include "platform/wide.h"
 
 namespace kestrune {
-
-namespace {
-
-using CoTaskMemFreeFn = void(WINAPI*)(LPVOID);
-using SHGetKnownFolderPathFn = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
-
-}  // namespace
 
 HRESULT ShellLinks::READ(const std::wstring& path, SHELL_LINK_FIELDS& fields) const {
     fields = {};
@@ -67,9 +60,9 @@ namespace {
 
 HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder, DWORD flags = KF_FLAG_CREATE) {
     folder.clear();
-    const auto get_path = SYSTEM_FUNCTION<SHGetKnownFolderPathFn>(L"shell32.dll", "SHGetKnownFolderPath");
+    const auto get_path = SYSTEM_CALLS.SHGetKnownFolderPath.GET();
     if (!get_path) return MISSING_FUNCTION_RESULT();
-    const auto free_memory = SYSTEM_FUNCTION<CoTaskMemFreeFn>(L"ole32.dll", "CoTaskMemFree");
+    const auto free_memory = SYSTEM_CALLS.CoTaskMemFree.GET();
     if (!free_memory) return MISSING_FUNCTION_RESULT();
     PWSTR path = nullptr;
     const HRESULT result = get_path(id, flags, nullptr, &path);
@@ -82,9 +75,7 @@ HRESULT KNOWN_FOLDER(REFKNOWNFOLDERID id, std::wstring& folder, DWORD flags = KF
 }  // namespace
 
 void WINAPI SHELL_CHANGE_NOTIFY(LONG event, UINT flags, LPCVOID first, LPCVOID second) {
-    using SHChangeNotifyFn = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
-    static const auto notify = SYSTEM_FUNCTION<SHChangeNotifyFn>(L"shell32.dll", "SHChangeNotify");
-    if (notify) notify(event, flags, first, second);
+    if (const auto notify = SYSTEM_CALLS.SHChangeNotify.GET()) notify(event, flags, first, second);
 }
 
 HRESULT SEND_TO_FOLDER(std::wstring& folder) { return KNOWN_FOLDER(FOLDERID_SendTo, folder); }

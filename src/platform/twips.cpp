@@ -1,18 +1,10 @@
 #include "platform/twips.h"
 
 #include "core/units.h"
-#include "platform/system_library.h"
 
 namespace kestrune {
 
 namespace {
-
-// The per-monitor DPI functions appeared in Windows 10; older systems get
-// the system DPI.
-using GetDpiForSystemFn = UINT(WINAPI*)();
-using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-using SystemParametersInfoForDpiFn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 
 int DEVICE_DPI() {
     HDC screen = GetDC(nullptr);
@@ -29,21 +21,20 @@ SCREEN_AREA AREA_TWIPS(const RECT& r, int dpi) {
 }  // namespace
 
 int ANSWERED_WINDOW_DPI(HWND window, GetDpiForWindowFn for_window) {
-    static const auto system_for_window = SYSTEM_FUNCTION<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow");
-    if (!for_window) for_window = system_for_window;
+    if (!for_window) for_window = SYSTEM_CALLS.GetDpiForWindow.GET();
     return window && for_window ? static_cast<int>(for_window(window)) : 0;
 }
 
 int WINDOW_DPI(HWND window, GetDpiForWindowFn for_window) {
-    static const auto for_system = SYSTEM_FUNCTION<GetDpiForSystemFn>(L"user32.dll", "GetDpiForSystem");
+    // The per-monitor DPI functions appeared in Windows 10; older systems get
+    // the system DPI.
     UINT dpi = static_cast<UINT>(ANSWERED_WINDOW_DPI(window, for_window));
-    if (!dpi && for_system) dpi = for_system();
+    if (const auto for_system = SYSTEM_CALLS.GetDpiForSystem.GET(); !dpi && for_system) dpi = for_system();
     return dpi ? static_cast<int>(dpi) : DEVICE_DPI();
 }
 
 RECT OUTER_FOR_CLIENT(RECT client, DWORD style, DWORD ex_style, bool menu, int dpi) {
-    static const auto adjust =
-        SYSTEM_FUNCTION<AdjustWindowRectExForDpiFn>(L"user32.dll", "AdjustWindowRectExForDpi");
+    const auto adjust = SYSTEM_CALLS.AdjustWindowRectExForDpi.GET();
     RECT outer = client;
     if (!adjust || !adjust(&outer, style, menu, ex_style, static_cast<UINT>(dpi))) {
         outer = client;
@@ -56,8 +47,7 @@ namespace {
 
 // The message font's description at `dpi`, as the system gives it.
 bool MESSAGE_FONT(int dpi, LOGFONTW& font) {
-    static const auto for_dpi =
-        SYSTEM_FUNCTION<SystemParametersInfoForDpiFn>(L"user32.dll", "SystemParametersInfoForDpi");
+    const auto for_dpi = SYSTEM_CALLS.SystemParametersInfoForDpi.GET();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (for_dpi && for_dpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi))) {
@@ -119,8 +109,7 @@ MONITOR_AREAS MONITOR_TWIPS(int dpi) {
 MONITOR_AREAS MONITOR_PIXELS() { return MONITOR_TWIPS(1440); }
 
 int SYSTEM_METRIC(int index, int dpi) {
-    static const auto for_dpi = SYSTEM_FUNCTION<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");
-    if (for_dpi) return for_dpi(index, static_cast<UINT>(dpi));
+    if (const auto for_dpi = SYSTEM_CALLS.GetSystemMetricsForDpi.GET()) return for_dpi(index, static_cast<UINT>(dpi));
     return MulDiv(GetSystemMetrics(index), dpi, DEVICE_DPI());
 }
 

@@ -5,12 +5,12 @@
 #include <windows.h>
 
 #include "core/screen_area.h"
+#include "platform/system_calls.h"
 
 namespace kestrune {
 
 // The DPI of `window`, or of the system when `window` is null. `for_window`
 // is GetDpiForWindow, looked up in user32 when null.
-using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 int WINDOW_DPI(HWND window, GetDpiForWindowFn for_window = nullptr);
 
 // The DPI GetDpiForWindow gives `window`, or 0 where it gives none: before

@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <string_view>
-
 #include "core/keyboard_route.h"
 #include "shell/send_to_command.h"
 
@@ -21,15 +19,5 @@ bool KEYBOARD_ROUTE_SET_UP();
 // The menu command: removes the shortcut when it is there, else makes it;
 // then one message box over `owner`.
 void KEYBOARD_ROUTE_CHOSEN(HWND owner);
-
-// The commands' work in `folder`, as for the Send To shortcuts.
-inline SEND_TO_REPORT REGISTER_KEYBOARD_ROUTE(std::u16string_view exe_path, std::u16string_view folder,
-                                              std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
-    return REGISTER_SHORTCUTS(KEYBOARD_ROUTE_SET, exe_path, folder, temporary_folder, calls);
-}
-inline SEND_TO_REPORT REMOVE_KEYBOARD_ROUTE(std::u16string_view exe_path, std::u16string_view folder,
-                                            const SendToCalls& calls = {}) {
-    return REMOVE_SHORTCUTS(KEYBOARD_ROUTE_SET, exe_path, folder, calls);
-}
 
 }  // namespace kestrune

@@ -337,7 +337,7 @@ bool PUT_IN_PLACE(std::vector<LINK_WORK>& work, std::u16string_view folder, Move
 // replaced (or, after a failed roll-back, another file there now), one gone.
 // A change taken back tells nothing: the name holds what it held. The
 // scratch files are hidden, no items the shell shows, and are not told of.
-void TELL_SHELL_REGISTERED(const LINK_WORK& work, ChangeNotifyFn notify) {
+void TELL_SHELL_REGISTERED(const LINK_WORK& work, SHChangeNotifyFn notify) {
     if (!work.placed && work.backup.empty()) return;
     const bool was_there = REGISTER_ACTION(work.outcome.found) == LINK_ACTION::UPDATE && !work.renamed;
     const bool is_there = GetFileAttributesW(work.path.c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -14,6 +14,7 @@
 #include "core/send_to.h"
 #include "platform/process_account.h"
 #include "platform/shell_link.h"
+#include "platform/system_calls.h"
 #include "platform/web_mark.h"
 
 namespace kestrune {
@@ -37,25 +38,21 @@ void REMOVE_COMMAND(HWND owner, const SHORTCUT_SET& set, KnownFolderFn folder_of
 
 // How REGISTER_SHORTCUTS renames files: MoveFileExW, unless a test puts a
 // stand-in in its place.
-using MoveFileFn = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
+using MoveFileFn = decltype(&::MoveFileExW);
 
 // How REGISTER_SHORTCUTS reads the executable's mark of the web:
 // READ_WEB_MARK, unless a test puts a stand-in in its place.
 using ReadWebMarkFn = std::optional<std::string> (*)(std::u16string_view file);
 
-// How the commands tell the shell of a shortcut made, updated or removed:
-// SHELL_CHANGE_NOTIFY (SHChangeNotify), unless a test puts a stand-in in its
-// place.
-using ChangeNotifyFn = void(WINAPI*)(LONG event, UINT flags, LPCVOID first, LPCVOID second);
-
 // The system calls of the commands that a test may replace: the renames,
 // the token query that tells whether the process runs elevated, the
-// reading of the executable's mark of the web, and the shell's notice.
+// reading of the executable's mark of the web, and the shell's notice of a
+// shortcut made, updated or removed (SHELL_CHANGE_NOTIFY: SHChangeNotify).
 struct SendToCalls {
     MoveFileFn move_file = MoveFileExW;
     GetTokenInformationFn token_information = GetTokenInformation;
     ReadWebMarkFn read_web_mark = READ_WEB_MARK;
-    ChangeNotifyFn change_notify = SHELL_CHANGE_NOTIFY;
+    SHChangeNotifyFn change_notify = SHELL_CHANGE_NOTIFY;
 };
 
 // Makes each of `set`'s shortcuts that is missing from `folder` and updates
@@ -80,10 +77,6 @@ struct SendToCalls {
 // by its path): nothing for one written and taken back.
 SEND_TO_REPORT REGISTER_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
                                   std::u16string_view temporary_folder, const SendToCalls& calls = {});
-inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                       std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
-    return REGISTER_SHORTCUTS(SEND_TO_SET, exe_path, folder, temporary_folder, calls);
-}
 
 // Deletes each of `set`'s shortcuts in `folder` that points to a file named
 // like `exe_path` (in its long form), and every hidden scratch file an
@@ -92,10 +85,6 @@ inline SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16str
 // The shell is told of each shortcut deleted (SHCNE_DELETE).
 SEND_TO_REPORT REMOVE_SHORTCUTS(const SHORTCUT_SET& set, std::u16string_view exe_path, std::u16string_view folder,
                                 const SendToCalls& calls = {});
-inline SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
-                                     const SendToCalls& calls = {}) {
-    return REMOVE_SHORTCUTS(SEND_TO_SET, exe_path, folder, calls);
-}
 
 // Whether one of `set`'s shortcuts in `folder` is ours, that is what remove
 // would delete: a shortcut to a file named like `exe_path`. Only when a file

@@ -1,5 +1,6 @@
 // Faults and load from outside: a clipboard held by another program, stored
-// settings of the wrong type or with absurd values, and many runs in a row.
+// settings of the wrong type or with absurd values, many runs in a row, and
+// the DLLs a run loads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,25 @@ TEST_F(Faults, ClipboardHeldLongInACopyAndExitRunIsReportedAndFails) {
         EXPECT_NE(*code, 0u);
     }
     EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
+}
+
+// The DLLs of the functions the program looks up at run time are loaded
+// only by the commands that need them: none of them by a copy-and-exit run,
+// caught alive here by holding the clipboard. (Wine's input method support
+// loads ole32 for any window, the message box's too, so ole32 cannot be
+// watched here.)
+TEST_F(Faults, ACopyAndExitRunLoadsNoneOfTheDllsOnlyOtherCommandsNeed) {
+    KestruneProcess program;
+    test::ClipboardHolder holder(5000);
+    ASSERT_TRUE(program.START(LR"(/fe C:\x\y.txt)"));
+    HWND box = program.WAIT_MESSAGE_BOX();
+    ASSERT_NE(box, nullptr);
+    for (const wchar_t* dll :
+         {L"comdlg32.dll", L"shell32.dll", L"oleaut32.dll", L"mpr.dll", L"UIAutomationCore.dll", L"shcore.dll"}) {
+        EXPECT_FALSE(HAS_LOADED(program.ID(), dll)) << dll;
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(program.WAIT_EXIT());
 }
 
 TEST_F(Faults, ClipboardHeldLongInTheWindowIsReportedAndTheProgramGoesOn) {

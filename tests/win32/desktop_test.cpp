@@ -1,8 +1,8 @@
 // The desktops users really have, as far as Wine lets this process reach
 // them: other message fonts and text sizes, another DPI, the drag limits, the
 // order screen readers read, a file dialog that refuses or fails, a window
-// that cannot be made, an elevated program's message filter and an old
-// Windows loader.
+// that cannot be made, an elevated program's message filter, an old Windows
+// loader and a system function that is missing.
 #include <cderr.h>
 #include <gtest/gtest.h>
 #include <windowsx.h>
@@ -28,6 +28,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/shell_drop.h"
+#include "platform/system_calls.h"
 #include "platform/system_library.h"
 #include "platform/text_measure.h"
 #include "platform/twips.h"
@@ -719,7 +720,7 @@ std::wstring CURRENT_DIRECTORY() {
 struct WanderingDialog {
     static inline std::wstring folder;
     static inline std::vector<std::wstring> started_in;  // the current directory at each call
-    static inline BOOL(WINAPI* then)(LPOPENFILENAMEW) = nullptr;
+    static inline GetOpenFileNameWFn then = nullptr;
     static BOOL WINAPI SHOW(LPOPENFILENAMEW request) {
         started_in.push_back(CURRENT_DIRECTORY());
         SetCurrentDirectoryW(folder.c_str());
@@ -749,7 +750,7 @@ TEST(FileDialog, LeavesTheCurrentDirectoryWhereItWasWhateverTheDialogDid) {
 
     const struct {
         const char* what;
-        BOOL(WINAPI* then)(LPOPENFILENAMEW);
+        GetOpenFileNameWFn then;
         const char16_t* file_name;
         DWORD fail_with;
         std::size_t calls;
@@ -876,6 +877,36 @@ TEST(SystemLibrary, WithoutTheSystemFolderFlagLoadsByTheSystemFoldersFullPath) {
     ASSERT_EQ(LOADER_CALLS.size(), 1u);
     EXPECT_EQ(LOADER_CALLS[0].name, L"comdlg32.dll");
     EXPECT_EQ(LOADER_CALLS[0].flags, static_cast<DWORD>(LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
+// A function the system lacks stays missing, and every ask for it says why,
+// as the one lookup found it: COM's failure is reported from that reason,
+// however many apartments ask after the first.
+TEST(SystemCallTable, EveryAskForAMissingFunctionGivesTheLookupsReason) {
+    using Entry = SystemFunction<decltype(&::GetTickCount64)>;
+    Entry present{L"kernel32.dll", "GetTickCount64"};
+    Entry no_function{L"kernel32.dll", "KestruneHasNoSuchFunction"};
+    Entry no_dll{L"kestrune_no_such.dll", "GetTickCount64"};
+    const FARPROC system = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTickCount64");
+    const struct {
+        Entry& entry;
+        FARPROC address;
+        DWORD error;  // 0: the last error is not the lookup's business
+    } cases[] = {
+        {present, system, 0},
+        {no_function, nullptr, ERROR_PROC_NOT_FOUND},
+        {no_dll, nullptr, ERROR_MOD_NOT_FOUND},
+    };
+    for (int ask = 1; ask <= 2; ++ask) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(ask);
+            SetLastError(ERROR_SUCCESS);
+            EXPECT_EQ(reinterpret_cast<FARPROC>(reinterpret_cast<void*>(c.entry.GET())), c.address);
+            if (c.error) {
+                EXPECT_EQ(GetLastError(), c.error);
+            }
+        }
+    }
 }
 
 std::vector<HDROP> FINISHED;

@@ -40,6 +40,25 @@ using test::WRITE_SHORTCUT;
 
 std::wstring W(std::u16string_view text) { return WIDE(text); }
 
+// The commands' work in `folder`: on the two Send To shortcuts, and on the
+// keyboard route's.
+SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
+                                std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
+    return REGISTER_SHORTCUTS(SEND_TO_SET, exe_path, folder, temporary_folder, calls);
+}
+SEND_TO_REPORT REMOVE_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
+                              const SendToCalls& calls = {}) {
+    return REMOVE_SHORTCUTS(SEND_TO_SET, exe_path, folder, calls);
+}
+SEND_TO_REPORT REGISTER_KEYBOARD_ROUTE(std::u16string_view exe_path, std::u16string_view folder,
+                                       std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
+    return REGISTER_SHORTCUTS(KEYBOARD_ROUTE_SET, exe_path, folder, temporary_folder, calls);
+}
+SEND_TO_REPORT REMOVE_KEYBOARD_ROUTE(std::u16string_view exe_path, std::u16string_view folder,
+                                     const SendToCalls& calls = {}) {
+    return REMOVE_SHORTCUTS(KEYBOARD_ROUTE_SET, exe_path, folder, calls);
+}
+
 const std::wstring FULL = L"フルパスをコピー";
 const std::wstring FOLDER = L"フォルダーをコピー";
 
