@@ -68,6 +68,9 @@ AboutBox::~AboutBox() {
     if (title_font_) DeleteObject(title_font_);
 }
 
+// A private dialog class: its window procedure must be DefDlgProcW itself,
+// which hands every message to the dialog procedure, and its windows carry
+// the dialog manager's own bytes (DLGWINDOWEXTRA).
 bool AboutBox::REGISTER_CLASS(HINSTANCE instance) {
     return REGISTER_WINDOW_CLASS(instance, about_ids::WINDOW_CLASS, DefDlgProcW, nullptr, nullptr, DLGWINDOWEXTRA);
 }

@@ -331,6 +331,8 @@ LRESULT MainWindow::ON_INIT_MENU_POPUP(WPARAM menu, LPARAM lparam) {
 
 void MainWindow::CHOOSE(CHOICE choice) {
     choices_ = WITH_CHOICE(choices_, choice, !CHOSEN(choices_, choice));
+    // From here on, a message about the choice is in the language chosen.
+    if (choice == CHOICE::ENGLISH) SET_LANGUAGE(choices_.language);
     MARK_CHOICE(window_, choices_, choice);
     // A choice that could not be stored still holds for this run; the
     // message says it was not kept.
@@ -338,7 +340,7 @@ void MainWindow::CHOOSE(CHOICE choice) {
     switch (choice) {
         case CHOICE::NETWORK_FORM:
         case CHOICE::MAIL_FORM: TEXT_SET(); break;
-        case CHOICE::ENGLISH: SET_LANGUAGE(choices_.language); APPLY_LANGUAGE(); break;
+        case CHOICE::ENGLISH: APPLY_LANGUAGE(); break;
         case CHOICE::NOTICE: break;
     }
 }

@@ -203,13 +203,22 @@ TEST_F(SystemMenuTest, ChoosingAFormTogglesItStoresItAndDerivesTheTextBoxAgain) 
 // was not kept.
 TEST_F(SystemMenuTest, AChoiceThatCannotBeStoredIsSaidAndStillHolds) {
     settings.fail_with = ERROR_ACCESS_DENIED;
-    test::DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    CHOOSE(ids::MAIL_FORM);
-    ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text.substr(0, box.text.find(L'\r')), L"設定を保存できませんでした。");
-    EXPECT_EQ(box.owner, mf->WINDOW());
-    EXPECT_TRUE(mf->CHOICES().forms.mail);
-    EXPECT_TRUE(ITEM_OF(ids::MAIL_FORM).checked);
+    {
+        test::DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+        CHOOSE(ids::MAIL_FORM);
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text.substr(0, box.text.find(L'\r')), L"設定を保存できませんでした。");
+        EXPECT_EQ(box.owner, mf->WINDOW());
+        EXPECT_TRUE(mf->CHOICES().forms.mail);
+        EXPECT_TRUE(ITEM_OF(ids::MAIL_FORM).checked);
+    }
+    // The language chosen is the one the message speaks, either way.
+    for (const wchar_t* said : {L"The settings could not be saved.", L"設定を保存できませんでした。"}) {
+        test::DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+        CHOOSE(ids::ENGLISH);
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text.substr(0, box.text.find(L'\r')), said);
+    }
 }
 
 // The keyboard route's mark shows whether its shortcut is in the Start menu
