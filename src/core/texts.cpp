@@ -20,6 +20,7 @@ constexpr TEXT_ENTRY JAPANESE[] = {
     {TEXT_ID::MENU_AP_END, u"終了(&E)"},
 
     {TEXT_ID::DIALOG_TITLE, u"ﾌｧｲﾙの参照"},
+    {TEXT_ID::DIALOG_ALL_FILES, u"すべてのファイル (*.*)"},
 
     {TEXT_ID::HELP,
          u"\u3000ファイルのフルパスをクリップボードにコピーするプログラムです。\r\n"
@@ -201,6 +202,7 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::MENU_AP_END, u"&Exit"},
 
     {TEXT_ID::DIALOG_TITLE, u"Browse"},
+    {TEXT_ID::DIALOG_ALL_FILES, u"All files (*.*)"},
 
     {TEXT_ID::HELP,
          u"Copies the full path of a file to the clipboard.\r\n"

@@ -28,8 +28,9 @@ enum class TEXT_ID {
     MENU_HLP_ABOUT_DESIGN,
     MENU_HLP_ABOUT,
     MENU_AP_END,
-    // File-open dialog.
+    // File-open dialog: its title, and its one entry in the list of file types, which the pattern *.* follows.
     DIALOG_TITLE,
+    DIALOG_ALL_FILES,
     // Help: the whole message, the running executable's name in the example.
     HELP,
     // Start-up: P and F given together.
