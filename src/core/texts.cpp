@@ -19,6 +19,8 @@ constexpr TEXT_ENTRY JAPANESE[] = {
     {TEXT_ID::MENU_HLP_ABOUT, u"%1について(&A)..."},
     {TEXT_ID::MENU_AP_END, u"終了(&E)"},
 
+    {TEXT_ID::COPIED_SIGN, u"クリップボードにコピーしました。"},
+
     {TEXT_ID::DIALOG_TITLE, u"ﾌｧｲﾙの参照"},
     {TEXT_ID::DIALOG_ALL_FILES, u"すべてのファイル (*.*)"},
 
@@ -200,6 +202,8 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::MENU_HLP_ABOUT_DESIGN, u"&About ???..."},
     {TEXT_ID::MENU_HLP_ABOUT, u"&About %1..."},
     {TEXT_ID::MENU_AP_END, u"&Exit"},
+
+    {TEXT_ID::COPIED_SIGN, u"Copied to the clipboard."},
 
     {TEXT_ID::DIALOG_TITLE, u"Browse"},
     {TEXT_ID::DIALOG_ALL_FILES, u"All files (*.*)"},
