@@ -19,7 +19,10 @@ constexpr TEXT_ENTRY JAPANESE[] = {
     {TEXT_ID::MENU_HLP_ABOUT, u"%1について(&A)..."},
     {TEXT_ID::MENU_AP_END, u"終了(&E)"},
 
+    {TEXT_ID::COPIED_SIGN, u"クリップボードにコピーしました。"},
+
     {TEXT_ID::DIALOG_TITLE, u"ﾌｧｲﾙの参照"},
+    {TEXT_ID::DIALOG_ALL_FILES, u"すべてのファイル (*.*)"},
 
     {TEXT_ID::HELP,
          u"\u3000ファイルのフルパスをクリップボードにコピーするプログラムです。\r\n"
@@ -200,7 +203,10 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::MENU_HLP_ABOUT, u"&About %1..."},
     {TEXT_ID::MENU_AP_END, u"&Exit"},
 
+    {TEXT_ID::COPIED_SIGN, u"Copied to the clipboard."},
+
     {TEXT_ID::DIALOG_TITLE, u"Browse"},
+    {TEXT_ID::DIALOG_ALL_FILES, u"All files (*.*)"},
 
     {TEXT_ID::HELP,
          u"Copies the full path of a file to the clipboard.\r\n"

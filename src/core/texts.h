@@ -28,8 +28,11 @@ enum class TEXT_ID {
     MENU_HLP_ABOUT_DESIGN,
     MENU_HLP_ABOUT,
     MENU_AP_END,
-    // File-open dialog.
+    // The sign on the text box after the menu bar's copy put the text on the clipboard: one short line.
+    COPIED_SIGN,
+    // File-open dialog: its title, and its one entry in the list of file types, which the pattern *.* follows.
     DIALOG_TITLE,
+    DIALOG_ALL_FILES,
     // Help: the whole message, the running executable's name in the example.
     HELP,
     // Start-up: P and F given together.

@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -44,6 +45,9 @@ SIZE DESIGN_OUTER_SIZE(int dpi) {
     const RECT outer = OUTER_FOR_CLIENT(DESIGN_CLIENT_PIXELS(dpi), STYLE, EX_STYLE, true, dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
+
+// Hides the sign after CP, when the user has neither typed nor clicked elsewhere.
+constexpr UINT_PTR COPIED_SIGN_TIMER = 1;
 
 // The menu bar's commands and their captions; the About item names the
 // product once the start has read it (LOAD_COMMON_TAIL).
@@ -142,6 +146,7 @@ LRESULT MainWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_SIZE: ON_SIZE(wparam); return 0;
         case WM_GETMINMAXINFO: ON_GET_MIN_MAX_INFO(*reinterpret_cast<MINMAXINFO*>(lparam)); return 0;
         case WM_ACTIVATE: ON_ACTIVATE(LOWORD(wparam) != WA_INACTIVE); return 0;
+        case WM_TIMER: ON_TIMER(wparam); return 0;
         case WM_DPICHANGED: ON_DPI_CHANGED(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam)); return 0;
         case WM_GETDPISCALEDSIZE: return ON_GET_DPI_SCALED_SIZE(LOWORD(wparam), reinterpret_cast<SIZE*>(lparam));
         case WM_SETTINGCHANGE: ON_SETTING_CHANGE(wparam); return 0;
@@ -301,6 +306,12 @@ void MainWindow::ON_ACTIVATE(bool active) {
     } else if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) {
         focus_ = focus;
     }
+}
+
+void MainWindow::ON_TIMER(WPARAM timer) {
+    if (timer != COPIED_SIGN_TIMER) return;
+    KillTimer(window_, timer);
+    Edit_HideBalloonTip(text_);
 }
 
 void MainWindow::ON_COMMAND(int id, int notification) {
@@ -486,7 +497,28 @@ void MainWindow::HOLD_TEXT1(bool hold) {
 // The text box's text as it stands, typed or derived, the mail form's
 // brackets as the user left them; its lines, should it hold a line break,
 // each a line of the copy.
-bool MainWindow::CP() { return COPY(SPLIT_LINES(TEXT1_TEXT())); }
+bool MainWindow::CP() {
+    if (!COPY(SPLIT_LINES(TEXT1_TEXT()))) return false;
+    SHOW_COPIED_SIGN();
+    return true;
+}
+
+// Without it a copy changes nothing on screen, and the user cannot tell it
+// from a key that missed. The edit control's own balloon takes no focus, so
+// typing goes on into the text box, and the control hides it when the user
+// types or the focus leaves; the documentation promises no end of its own,
+// so the timer takes it away after a tooltip's time. One line, no title and
+// no icon: it confirms, it does not call for attention. A control that
+// shows no balloon (Wine's answers FALSE) needs no timer.
+void MainWindow::SHOW_COPIED_SIGN() {
+    const std::wstring text = WIDE(TEXT_OF(TEXT_ID::COPIED_SIGN));
+    EDITBALLOONTIP sign{};
+    sign.cbStruct = sizeof sign;
+    sign.pszTitle = L"";
+    sign.pszText = text.c_str();
+    sign.ttiIcon = TTI_NONE;
+    if (Edit_ShowBalloonTip(text_, &sign)) SetTimer(window_, COPIED_SIGN_TIMER, copied_sign_ms, nullptr);
+}
 
 bool MainWindow::COPY(const std::vector<std::u16string>& lines) {
     return COPY_LINES(OWNER(), lines, choices_.forms.mail, clipboard_calls);

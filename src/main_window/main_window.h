@@ -46,7 +46,8 @@ public:
     // dialog's file name, the check box and the forms.
     void TEXT_SET();
     // Puts the text box's text on the clipboard, in the mail form with each
-    // path as a link too; says so when it cannot.
+    // path as a link too; says so when it cannot, and when it can, with a
+    // sign on the text box that goes by itself.
     bool CP();
     // Shows a dropped path in the text box as it is, in the forms chosen.
     virtual void DD_EXEC(const std::u16string& FN);
@@ -82,6 +83,10 @@ public:
     DriveLookupCalls drive_calls;
     // Asks the window for its DPI; GetDpiForWindow when null. Set before CREATE.
     GetDpiForWindowFn get_dpi_for_window = nullptr;
+    // How long the sign after CP stays when the user neither types nor
+    // clicks elsewhere first: as long as a tooltip stays by default
+    // (TTDT_AUTOPOP, ten double-click times).
+    UINT copied_sign_ms = 10 * GetDoubleClickTime();
 
 private:
     friend struct OwnerWindowProc<MainWindow>;
@@ -97,6 +102,7 @@ private:
     BOOL ON_GET_DPI_SCALED_SIZE(int dpi, SIZE* size) const;
     void ON_SETTING_CHANGE(WPARAM what);
     void ON_ACTIVATE(bool active);
+    void ON_TIMER(WPARAM timer);
     void QUERY_UNLOAD();
 
     void FIL();
@@ -116,6 +122,7 @@ private:
     void SET_TEXT1(const std::u16string& text);
     void SET_LABEL(TEXT_ID caption);
     bool COPY(const std::vector<std::u16string>& lines);  // CP's copy, of any lines
+    void SHOW_COPIED_SIGN();
 
     SettingsStore& settings_;
     KEPT_CHOICES choices_;

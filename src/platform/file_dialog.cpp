@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/texts.h"
 #include "platform/wide.h"
 
 namespace kestrune {
@@ -65,9 +66,18 @@ CommonDialog::OPEN_RESULT CommonDialog::ShowOpen(HWND owner) {
 
     const std::wstring title = WIDE(DialogTitle);
     const std::wstring init_dir = WIDE(InitDir);
+    // One type in the dialog's list, every file, named in the language now
+    // chosen: an empty list looks broken, and any file's path can be
+    // copied. The string's own terminating null ends the list.
+    std::wstring filter = WIDE(TEXT_OF(TEXT_ID::DIALOG_ALL_FILES));
+    filter += L'\0';
+    filter += L"*.*";
+    filter += L'\0';
     OPENFILENAMEW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;
+    request.lpstrFilter = filter.c_str();
+    request.nFilterIndex = 1;
     request.lpstrFile = buffer.data();
     request.nMaxFile = static_cast<DWORD>(buffer.size());
     request.lpstrInitialDir = init_dir.empty() ? nullptr : init_dir.c_str();

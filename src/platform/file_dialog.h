@@ -22,7 +22,8 @@ public:
         DWORD failure = 0;  // CommDlgExtendedError's code when the dialog failed; 0 for a pick or a cancel
     };
 
-    // Shows the modal file-open dialog over `owner`, starting in InitDir.
+    // Shows the modal file-open dialog over `owner`, starting in InitDir,
+    // with one file type, all files, named in the current language.
     // A picked file's full path replaces FileName; a cancel or a failure
     // keeps it. FileName starts in the dialog's name field, unless the field
     // cannot take it; when the dialog refuses it as a name, the dialog opens

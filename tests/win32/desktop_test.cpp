@@ -782,6 +782,44 @@ TEST(FileDialog, LeavesTheCurrentDirectoryWhereItWasWhateverTheDialogDid) {
     for (auto folder = made.rbegin(); folder != made.rend(); ++folder) RemoveDirectoryW(folder->c_str());
 }
 
+// A dialog that keeps the list of file types it was given, as Windows reads
+// it: a name and a pattern each time, up to the empty string that ends it.
+struct TypesDialog {
+    static inline std::vector<std::wstring> types;
+    static inline DWORD index = 0;
+    static BOOL WINAPI SHOW(LPOPENFILENAMEW request) {
+        types.clear();
+        const wchar_t* item = request->lpstrFilter;
+        for (; item && *item && types.size() < 8; item += std::wcslen(item) + 1) types.emplace_back(item);
+        index = request->nFilterIndex;
+        return FALSE;
+    }
+};
+
+TEST(FileDialog, OffersAllFilesNamedInTheCurrentLanguage) {
+    const struct {
+        LANGUAGE language;
+        std::vector<std::wstring> types;
+    } cases[] = {
+        {LANGUAGE::JAPANESE, {L"すべてのファイル (*.*)", L"*.*"}},
+        {LANGUAGE::ENGLISH, {L"All files (*.*)", L"*.*"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.types[0]);
+        SET_LANGUAGE(c.language);
+        FakeDialog::error = 0;  // a cancel
+        CommonDialog dialog;
+        dialog.get_open_file_name = TypesDialog::SHOW;
+        dialog.extended_error = FakeDialog::EXTENDED_ERROR;
+        TypesDialog::types.clear();
+        TypesDialog::index = 0;
+        dialog.ShowOpen(nullptr);
+        EXPECT_EQ(TypesDialog::types, c.types);
+        EXPECT_EQ(TypesDialog::index, 1u);  // the first pair, not the custom one
+    }
+    SET_LANGUAGE(LANGUAGE::JAPANESE);
+}
+
 LRESULT CALLBACK REFUSE_EDITS(int code, WPARAM wparam, LPARAM lparam) {
     if (code == HCBT_CREATEWND) {
         const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;

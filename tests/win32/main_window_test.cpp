@@ -2,6 +2,7 @@
 // the size rule, the menu, and the start-up and close with settings in memory.
 #include "main_window/main_window.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <windowsx.h>
 
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override {
         mf.reset();
+        SET_LANGUAGE(LANGUAGE::JAPANESE);
         PUMP_MESSAGES();
     }
     void SHOW() {
@@ -274,6 +276,137 @@ TEST_F(MainWindowTest, CopySucceedsWhenTheClipboardIsFreedWithinHalfASecond) {
     test::ClipboardHolder holder(200);
     EXPECT_TRUE(mf->CP());
     EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\AFTER.TXT");
+}
+
+// The text box's balloon as the window asks for it, which Wine's edit
+// control neither draws nor accepts: the control subclassed, each balloon
+// asked for kept and answered as Windows' control answers one it shows,
+// each hide counted. Every message goes on to the control.
+class BalloonWatch {
+public:
+    struct BALLOON {
+        DWORD size;
+        std::wstring title, text;
+        INT icon;
+    };
+    explicit BalloonWatch(HWND edit) : edit_(edit) {
+        watching_ = this;
+        control_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BalloonWatch::PROC)));
+    }
+    ~BalloonWatch() {
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_));
+        watching_ = nullptr;
+    }
+    BalloonWatch(const BalloonWatch&) = delete;
+    BalloonWatch& operator=(const BalloonWatch&) = delete;
+
+    std::vector<BALLOON> shown;
+    int hidden = 0;
+
+private:
+    static LRESULT CALLBACK PROC(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+        BalloonWatch& self = *watching_;
+        const LRESULT answer = CallWindowProcW(self.control_, edit, message, wparam, lparam);
+        if (message == EM_SHOWBALLOONTIP) {
+            const auto* balloon = reinterpret_cast<const EDITBALLOONTIP*>(lparam);
+            self.shown.push_back({balloon->cbStruct, balloon->pszTitle ? balloon->pszTitle : L"<null>",
+                                  balloon->pszText ? balloon->pszText : L"<null>", balloon->ttiIcon});
+            return TRUE;
+        }
+        if (message == EM_HIDEBALLOONTIP) {
+            ++self.hidden;
+            return TRUE;
+        }
+        return answer;
+    }
+    static inline BalloonWatch* watching_ = nullptr;
+    HWND edit_;
+    WNDPROC control_ = nullptr;
+};
+
+// ｺﾋﾟｰ that worked says so on the text box, in the language chosen, as one
+// line with no title and no icon; the focus stays, and typing goes on.
+TEST_F(MainWindowTest, ACopyFromTheMenuBarSaysSoOnTheTextBoxAndTypingGoesOn) {
+    SHOW();
+    const struct {
+        LANGUAGE language;
+        const wchar_t* sign;
+    } cases[] = {
+        {LANGUAGE::JAPANESE, L"クリップボードにコピーしました。"},
+        {LANGUAGE::ENGLISH, L"Copied to the clipboard."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        SET_LANGUAGE(c.language);
+        BalloonWatch balloon(mf->Text1());
+        test::SET_CLIPBOARD_TEXT(L"OLD");
+        SetWindowTextW(mf->Text1(), L"C:\\A.TXT");
+        SendMessageW(mf->Text1(), EM_SETSEL, 8, 8);
+        SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
+        EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\A.TXT");
+        ASSERT_EQ(balloon.shown.size(), 1u);
+        EXPECT_EQ(balloon.shown[0].size, sizeof(EDITBALLOONTIP));
+        EXPECT_EQ(balloon.shown[0].text, c.sign);
+        EXPECT_EQ(balloon.shown[0].title, L"");
+        EXPECT_EQ(balloon.shown[0].icon, TTI_NONE);
+        PUMP_MESSAGES(50);
+        EXPECT_EQ(GetFocus(), mf->Text1());
+        PostMessageW(GetFocus(), WM_CHAR, L'x', 1);
+        PUMP_MESSAGES();
+        EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"C:\\A.TXTx");
+    }
+}
+
+// The sign goes by itself once its time is up, once.
+TEST_F(MainWindowTest, TheSignAfterACopyGoesByItself) {
+    SHOW();
+    mf->copied_sign_ms = 100;
+    BalloonWatch balloon(mf->Text1());
+    SetWindowTextW(mf->Text1(), L"C:\\A.TXT");
+    SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
+    ASSERT_EQ(balloon.shown.size(), 1u);
+    EXPECT_EQ(balloon.hidden, 0);
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (balloon.hidden == 0 && GetTickCount64() < deadline) PUMP_MESSAGES(20);
+    EXPECT_EQ(balloon.hidden, 1);
+    PUMP_MESSAGES(400);
+    EXPECT_EQ(balloon.hidden, 1);
+    EXPECT_EQ(GetFocus(), mf->Text1());
+}
+
+// Only a copy that worked, and only the menu bar's: a failed one keeps its
+// message alone, and a command-line start's copy comes before the window shows.
+TEST_F(MainWindowTest, NoSignAfterAFailedCopyOrACommandLineStartsCopy) {
+    SHOW();
+    BalloonWatch balloon(mf->Text1());
+    SetWindowTextW(mf->Text1(), L"C:\\NEW.TXT");
+    {
+        SCOPED_TRACE("a busy clipboard");
+        test::ClipboardHolder holder(2000);
+        DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+        SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text, W(TEXT_OF(TEXT_ID::CLIPBOARD_BUSY)));
+        EXPECT_TRUE(balloon.shown.empty());
+    }
+    {
+        SCOPED_TRACE("a text the system refused");
+        mf->clipboard_calls = test::ClipboardStandIns::CALLS({CF_UNICODETEXT});
+        DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+        SendMessageW(mf->WINDOW(), WM_COMMAND, MAKEWPARAM(ids::CP, 0), 0);
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text.substr(0, box.text.find(L"\r\n")), W(TEXT_OF(TEXT_ID::CLIPBOARD_NOT_SET)));
+        EXPECT_TRUE(balloon.shown.empty());
+        mf->clipboard_calls = {};
+    }
+    {
+        SCOPED_TRACE("a command-line start");
+        test::SET_CLIPBOARD_TEXT(L"OLD");
+        mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(c:\docs\a.txt)")));
+        EXPECT_EQ(CLIPBOARD_TEXT(), L"C:\\DOCS\\A.TXT");
+        EXPECT_TRUE(balloon.shown.empty());
+    }
 }
 
 TEST_F(MainWindowTest, SizeRuleKeepsTheHeightAndStretchesTheTextBox) {
