@@ -16,17 +16,24 @@ std::u16string COMMAND_TAIL(std::u16string_view command_line);
 // The file names that a command line's file text stands for, in the order
 // given. Explorer's Send To, a drop onto the program's icon and cmd put a
 // name that holds a blank in double quotes, and hand over one name for each
-// selected file.
+// selected file; scripts quote as Windows' own splitting of a command line
+// (CommandLineToArgvW) reads quotes, and so does this:
 // - Blanks in front of a name are skipped.
-// - A quoted name is what stands between its quote and the next one; with no
-//   closing quote, everything after the quote. Whatever follows the closing
-//   quote up to the next name belongs to no name.
+// - Between quotes, blanks are part of the name. Backslashes before a quote
+//   follow Windows' rule: 2n give n and close the quote, 2n + 1 give n and
+//   a quote that is part of the name. One exception, as Explorer writes a
+//   drive's root ("D:\" before a blank or the end): a single backslash
+//   before a quote that ends the argument is the root's, and the quote
+//   closes. With no closing quote, the name runs to the end.
+// - A name that begins with a quote ends at the first blank after its
+//   closing quote; text glued to that quote is part of it ("C:\a b".txt is
+//   C:\a b.txt). Whatever follows, up to the next name, belongs to no name.
 // - An unquoted name runs up to a blank that begins a further name: a blank
 //   followed by a quote, by a drive letter and its colon, or by "\\". None
 //   of these can occur inside one Windows path, so blanks within a name stay;
-//   the blanks between two names belong to neither.
-// No quote is ever part of a name, and no name is empty ("" names no file).
-// Linear in the length of the text.
+//   the blanks between two names belong to neither. A quote inside it opens
+//   a quoted part.
+// No name is empty ("" names no file). Linear in the length of the text.
 std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text);
 
 // What the command tail asks the program to do, settled once: nothing after
@@ -38,7 +45,9 @@ enum class TAIL_ASKS {
     CONFLICT,        // P with F: the message, then the window as designed, nothing copied, E or not
     HELP,            // "/?": show the help, copy nothing
     NAME_MISSING,    // nothing names a file, and S does not stand in for one: copy nothing
-    GROUPS_APART,    // a second switch group written apart ("/p /e report.txt"): copy nothing
+    // a second switch group written apart from the first, after a blank and
+    // outside quotes ("/p /e report.txt", "/fe C:\a.txt /e"): copy nothing
+    GROUPS_APART,
 };
 
 // A command tail read once, for everything the start does with it.

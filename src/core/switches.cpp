@@ -54,8 +54,9 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     const std::size_t slash = GROUP_SLASH(text);
     if (slash == std::u16string_view::npos) {
         result.FILE_TEXT = upper;
-        // "?" can be no file's name.
-        result.HELP = text == u"-?";
+        // "?" can be no file's name; a script that quotes every argument
+        // hands "/?" over in quotes.
+        result.HELP = text == u"-?" || text == u"\"/?\"";
         return result;
     }
     std::size_t blank = slash + 1;

@@ -24,8 +24,8 @@ struct SWITCHES {
     std::int32_t N_POS = 0;  // the program's own shortcuts started it: a notice shows what was copied
     std::u16string FILE_TEXT;  // the rest of the upper-cased tail, used as it stands
     bool GROUP = false;        // a switch group was found, however empty
-    // "/?" and nothing after it, Windows' way to ask a program for help, or
-    // "/h", "/help" or "-?", as other programs take it.
+    // "/?" and nothing after it, Windows' way to ask a program for help, in
+    // quotes or not, or "/h", "/help" or "-?", as other programs take it.
     bool HELP = false;
 };
 

@@ -101,7 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
     SwitchCase{"a second group after blanks", u"/p  \t/e/u x", 0, 1, 0, u" \t/E/U X", false, TAIL_ASKS::GROUPS_APART,
                {}},
     SwitchCase{"a name from the root after a group", u"/p /tmp/a.txt", 0, 1, 0, u"/TMP/A.TXT", false, COPY,
-               {u"/tmp/a.txt"}}), test::RowName());
+               {u"/tmp/a.txt"}},
+    // A group after a name once made "C:\A.TXT \E" a name nobody gave.
+    SwitchCase{"a group after a name", uR"(/fe C:\a.txt /e)", 2, 0, 1, uR"(C:\A.TXT /E)", false,
+               TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a group after a quoted name", uR"(/f "C:\a b.txt" /pe)", 0, 0, 1, uR"("C:\A B.TXT" /PE)", false,
+               TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a group between names", uR"(/f C:\a.txt /e D:\b.txt)", 0, 0, 1, uR"(C:\A.TXT /E D:\B.TXT)", false,
+               TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"no switch text after a name", uR"(/f C:\a.txt /x)", 0, 0, 1, uR"(C:\A.TXT /X)", false, COPY,
+               {uR"(C:\a.txt /x)"}},
+    SwitchCase{"a group inside quotes is a name's", uR"(/f "C:\a /e")", 0, 0, 1, uR"("C:\A /E")", false, COPY,
+               {uR"(C:\a /e)"}},
+    // Quoted as scripts quote every argument.
+    SwitchCase{"help in quotes", u"\"/?\"", 0, 0, 0, u"\"/?\"", false, TAIL_ASKS::HELP, {}},
+    SwitchCase{"a folder's closing backslash before the quote", uR"(/fe "C:\My Dir\\")", 2, 0, 1, uR"("C:\MY DIR\\")",
+               false, COPY, {uR"(C:\My Dir\)"}},
+    SwitchCase{"an extension glued to the quote", uR"(/fe "C:\a b".txt)", 2, 0, 1, uR"("C:\A B".TXT)", false, COPY,
+               {uR"(C:\a b.txt)"}}), test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true, CONFLICT, {}},
@@ -123,7 +140,8 @@ TEST(ReadTail, EndsWhereEitherGroupAsksTo) {
     } cases[] = {
         {u"/fe", true}, {u"/f", false}, {u"/p /e report.txt", true}, {u"/p /f report.txt", false},
         {u"/pe /f report.txt", true}, {u"/?", false}, {u"/e c:\\a", true}, {u"c:\\a /e", true},
-        {u"/pfe c:\\a", false}, {u"", false},
+        {u"/pfe c:\\a", false}, {u"", false}, {u"/fe c:\\a /e", true}, {u"/f c:\\a /e", true},
+        {u"/f c:\\a /p", false},
     };
     for (const auto& c : cases) EXPECT_EQ(READ_TAIL(c.tail).ends, c.ends) << TO_UTF8(c.tail);
 }
