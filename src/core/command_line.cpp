@@ -4,6 +4,7 @@
 #include "switches.h"
 #include "text.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -185,16 +186,17 @@ std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNam
     for (std::u16string& name : names) {
         if (IS_FULL_NAME(name)) {
             // "\\?\" hands the name to the file system untouched, "/" and all.
-            if (name.substr(0, LONG_PREFIX.size()) == LONG_PREFIX) continue;
-            for (char16_t& c : name) {
-                if (c == u'/') c = u'\\';
-            }
+            if (!name.starts_with(LONG_PREFIX)) std::replace(name.begin(), name.end(), u'/', u'\\');
+        } else if (full_names) {
+            std::u16string full = full_names->FULL_NAME(name);
+            const bool device = full.starts_with(u"\\\\.\\");
+            if (full.empty() || device) continue;
+            name = std::move(full);
+        } else {
             continue;
         }
-        if (!full_names) continue;
-        std::u16string full = full_names->FULL_NAME(name);
-        const bool device = full.substr(0, 4) == u"\\\\.\\";
-        if (!full.empty() && !device) name = std::move(full);
+        if (!full_names || name.find(u'~') == std::u16string::npos) continue;
+        if (std::u16string long_name = full_names->LONG_NAME(name); !long_name.empty()) name = std::move(long_name);
     }
     return names;
 }

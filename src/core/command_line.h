@@ -78,11 +78,13 @@ bool IS_FULL_NAME(std::u16string_view name);
 
 // Makes a name that is not full into a full one, as Windows programs read
 // such names (GetFullPathNameW, against the current folder they were started
-// in). Empty when it cannot.
+// in), and a full name with short (8.3) parts into its long form, as the
+// file system names it (GetLongPathNameW). Empty when it cannot.
 class FullNames {
 public:
     virtual ~FullNames() = default;
     virtual std::u16string FULL_NAME(std::u16string_view name) = 0;
+    virtual std::u16string LONG_NAME(std::u16string_view name) = 0;
 };
 
 // `names` with each one that is not full made full by `full_names`; one
@@ -90,7 +92,11 @@ public:
 // reads as a device ("NUL", "CON.TXT" before Windows 11: "\\.\NUL") names
 // no file, and stays too. Null: none is made full. In a full name, "/" becomes "\",
 // as Windows' file functions read it in any name without "\\?\", so that
-// every rule after this one sees the name Windows sees.
+// every rule after this one sees the name Windows sees. A full name with a
+// "~", which a short (8.3) name has, as batch files' %~s1 and old tools
+// hand them over, is given its long form, so that the copy names the file
+// as a colleague sees it; where there is none (no such file, a share
+// without short names) it stays as given. A name without "~" costs no call.
 std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNames* full_names);
 
 // The file name of `path` without its folder and without its extension.

@@ -118,14 +118,70 @@ public:
             {u"/dir/a.txt", uR"(C:\dir\a.txt)"},
             {u"nul", uR"(\\.\nul)"},
             {u"con.txt", uR"(\\.\con)"},  // before Windows 11
+            {u"report~1.xls", uR"(C:\Users\Public\Documents\report~1.xls)"},
         };
         for (const auto& [given, full] : answers) {
             if (name == given) return full;
         }
         return {};  // as GetFullPathNameW fails, for a name too long
     }
-    std::vector<std::u16string> asked;
+    // The short names the folder's files have, as GetLongPathNameW reads
+    // them back; any other name has no long form here.
+    std::u16string LONG_NAME(std::u16string_view name) override {
+        long_asked.emplace_back(name);
+        const std::pair<const char16_t*, const char16_t*> answers[] = {
+            {uR"(C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\Program Files\Quarterly Report.xls)"},
+            {uR"(C:\Users\Public\Documents\report~1.xls)", uR"(C:\Users\Public\Documents\Quarterly Report.xls)"},
+            {uR"(\\?\C:\PROGRA~1\REPORT~1.XLS)", uR"(\\?\C:\Program Files\Quarterly Report.xls)"},
+        };
+        for (const auto& [given, full] : answers) {
+            if (name == given) return full;
+        }
+        return {};
+    }
+    std::vector<std::u16string> asked, long_asked;
 };
+// Short (8.3) names, as a batch file's %~s1 or an old tool hands them
+// over, are copied in their long form, which a colleague can read; a name
+// with no long form stays as given, and a name without "~" costs no call.
+TEST(CommandLineRun, AShortNameIsCopiedInItsLongForm) {
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        const char16_t* file_name;  // the dialog's, and INFILE's name
+        const char16_t* copied;
+        std::vector<std::u16string> long_asked;
+    } cases[] = {
+        {"a short name", uR"(/fe C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"its folder", uR"(/pe C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(C:\PROGRAM FILES)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"in the mail form", uR"(/fem C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(<C:\PROGRAM FILES\QUARTERLY REPORT.XLS>)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"written with slashes", u"/fe C:/PROGRA~1/REPORT~1.XLS", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"a long-path name", uR"(/fe \\?\C:\PROGRA~1\REPORT~1.XLS)", uR"(\\?\C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(\\?\C:\PROGRAM FILES\QUARTERLY REPORT.XLS)", {uR"(\\?\C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"made full first", u"/fe report~1.xls", uR"(C:\USERS\PUBLIC\DOCUMENTS\QUARTERLY REPORT.XLS)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\QUARTERLY REPORT.XLS)", {uR"(C:\Users\Public\Documents\report~1.xls)"}},
+        {"no such file", uR"(/fe C:\NOSUCH~1\A.TXT)", uR"(C:\NOSUCH~1\A.TXT)", uR"(C:\NOSUCH~1\A.TXT)",
+         {uR"(C:\NOSUCH~1\A.TXT)"}},
+        {"a share without short names", uR"(/fe \\srv\sh\Notes~2026.txt)", uR"(\\SRV\SH\NOTES~2026.TXT)",
+         uR"(\\SRV\SH\NOTES~2026.TXT)", {uR"(\\srv\sh\Notes~2026.txt)"}},
+        {"no ~, no call", uR"(/fe C:\Program Files\a.txt C:\b.txt)", uR"(C:\PROGRAM FILES\A.TXT)",
+         u"C:\\PROGRAM FILES\\A.TXT\r\nC:\\B.TXT", {}},
+        {"a device is no file", u"/fe nul", u"NUL", uR"(\NUL)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PromptFolder prompt;
+        const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), {}, nullptr, &prompt);
+        EXPECT_EQ(run.file_name, c.file_name);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
+        EXPECT_EQ(prompt.long_asked, c.long_asked);
+    }
+}
+
 TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
     const struct {
         const char* what;
