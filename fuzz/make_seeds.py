@@ -74,6 +74,8 @@ def switch_parse():
         # Reported fault of the oracle: a dotless ı upper-cased is the "I" of
         # a drive "I:", but the names are cut from the tail as written.
         ("fault-dotless-i-drive", "r ı:"),
+        # The names alone, as the third Send To item copies them.
+        ("file-names", '/ben "C:\\a b\\x.txt" D:\\y.txt'),
     ]:
         write("switch_parse", name, u16(tail))
 

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i == text.size() || text[i] == u'/') {
                 if (i == piece) return false;
                 piece = i + 1;
-            } else if (std::u16string_view(u"EPFUMSN").find(text[i]) == std::u16string_view::npos) {
+            } else if (std::u16string_view(u"EPFUMSNB").find(text[i]) == std::u16string_view::npos) {
                 return false;
             }
         }
@@ -84,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     group_found = slash != std::u16string::npos;
     if (!group_found) {
         KESTRUNE_CHECK(
-            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0 && s.N_POS == 0, about());
+            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0 && s.N_POS == 0 &&
+                s.B_POS == 0,
+            about());
         KESTRUNE_CHECK(s.FILE_TEXT == upper && s.HELP == (upper == u"-?" || upper == u"\"/?\"") && !s.GROUP, about());
     } else {
         // The group: after that "/" up to the first blank after it, or to
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::int32_t position;
             char16_t letter;
         } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'},
-                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}, {s.N_POS, u'N'}};
+                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}, {s.N_POS, u'N'}, {s.B_POS, u'B'}};
         for (const auto& [position, letter] : found) {
             KESTRUNE_CHECK(position >= 0 && static_cast<std::size_t>(position) <= group.size(), grouped());
             if (position > 0) {
@@ -110,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KESTRUNE_CHECK(position == FIRST(group, letter), grouped());
         }
     }
-    KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == (s.P_POS != 0 && s.F_POS != 0), about());
+    KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == ((s.P_POS != 0) + (s.F_POS != 0) + (s.B_POS != 0) >= 2), about());
 
     // What the start is asked to do: nothing for no tail; help for "/?"
     // alone; with P and F, or with S, whatever the file text says; no copy
@@ -152,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading);
     if (asks != TAIL_ASKS::COPY_NAMES && asks != TAIL_ASKS::CONFLICT) {
-        KESTRUNE_CHECK(!run.conflict && run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(),
+        KESTRUNE_CHECK(run.conflict.empty() && run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(),
                        about());
         // S takes its names from Explorer's selection, never from the file text.
         if (asks == TAIL_ASKS::COPY_SELECTION) KESTRUNE_CHECK(reading.names.empty(), about());
@@ -191,12 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(run.forms.mail == mail && run.forms.network == (s.U_POS != 0), about());
     const auto wrapped = [mail](const std::u16string& line) { return mail ? u"<" + line + u">" : line; };
     const auto planned = [&] {
-        return about() + "\nrun: conflict=" + std::to_string(run.conflict) +
+        return about() + "\nrun: conflict=" + SHOW(run.conflict) +
                " check=" + std::to_string(run.check_value) + " file_name=" + SHOW(run.file_name) +
                " init_dir=" + SHOW(run.init_dir) + " text=" + SHOW(run.text) + " ends=" + std::to_string(reading.ends);
     };
-    KESTRUNE_CHECK(run.conflict == (asks == TAIL_ASKS::CONFLICT), planned());
-    if (run.conflict) {
+    KESTRUNE_CHECK(run.conflict.empty() == (asks != TAIL_ASKS::CONFLICT), planned());
+    if (!run.conflict.empty()) {
         // The message only: nothing copied, no text.
         KESTRUNE_CHECK(run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(), planned());
         return 0;
@@ -278,14 +280,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plain_fits) KESTRUNE_CHECK(FILE_NAMES(plain) == raw_names, planned() + "\nwritten again: " + SHOW(plain));
 
     // The clipboard: one line per name as the reference split derives it,
-    // CR LF between; with P each folder once, and no line for an empty one.
+    // CR LF between; with P each folder once, with B each name alone and no
+    // form, and no line for an empty one.
+    const bool file_names = s.B_POS != 0;
+    KESTRUNE_CHECK(run.links == (mail && !file_names), planned());
     std::u16string lines;
     std::vector<std::u16string> folders_seen;
     for (const std::u16string& name : names) {
         const PATH_PARTS parts = REFERENCE_SPLIT(name);
         std::u16string line = parts.DRIVE + parts.DIR;
         if (run.check_value == 0) line += u"\\" + parts.FNAME + parts.EXT;
+        if (file_names) line = parts.FNAME + parts.EXT;
         if (line.empty()) continue;
+        if (file_names) {
+            lines += (lines.empty() ? u"" : u"\r\n") + line;
+            continue;
+        }
         if (run.check_value == 1) {
             if (std::find(folders_seen.begin(), folders_seen.end(), line) != folders_seen.end()) continue;
             folders_seen.push_back(line);
@@ -331,7 +341,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string folder = parts.DRIVE + parts.DIR;
     const auto split = [&] { return planned() + "\nreference parts: " + SHOW_PARTS(parts); };
     KESTRUNE_CHECK(run.init_dir == folder, split());
-    if (run.check_value == 1) {
+    if (file_names) {
+        KESTRUNE_CHECK(run.text == parts.FNAME + parts.EXT, split());
+        KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_FILE_NAME, split());
+    } else if (run.check_value == 1) {
         KESTRUNE_CHECK(run.text == (folder.empty() ? folder : wrapped(folder)), split());
         KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_PATH_NAME, split());
     } else {

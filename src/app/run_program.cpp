@@ -93,7 +93,7 @@ std::u16string CREATION_FAILURE_TEXT(DWORD error) {
 }
 
 int COPY_AND_END(const RUN_PLAN& plan, SettingsStore& settings, const ClipboardCalls& calls, NoticeFn notice) {
-    const bool copied = COPY_LINES(nullptr, plan.clipboard_lines, plan.forms.mail, calls);
+    const bool copied = COPY_LINES(nullptr, plan.clipboard_lines, plan.links, calls);
     // No window was shown, so no place of it is worth keeping: the stored
     // one is where the user last left it.
     const bool stored = STORE_SETTINGS(settings, nullptr, std::nullopt, plan.text, plan.file_name);

@@ -145,6 +145,7 @@ TAIL_READING READ_TAIL(std::u16string_view tail) {
     if (tail.empty()) return reading;
     const SWITCHES switches = SWITCH_PARSE(tail);
     reading.folders = switches.P_POS > 0;
+    reading.file_names = switches.B_POS > 0;
     reading.notice = switches.N_POS > 0;
     reading.forms = {switches.U_POS > 0, switches.M_POS > 0};
     if (switches.HELP) {
@@ -154,6 +155,7 @@ TAIL_READING READ_TAIL(std::u16string_view tail) {
     // P with F is a conflict however the rest reads, and S takes no name.
     if (SWITCHES_CONFLICT(switches)) {
         reading.asks = TAIL_ASKS::CONFLICT;
+        reading.conflict = CONFLICT_TEXT(switches);
         return reading;
     }
     reading.ends = switches.E_POS > 0;

@@ -42,7 +42,7 @@ enum class TAIL_ASKS {
     NOTHING,         // an empty tail: a normal start, the last text restored
     COPY_NAMES,      // copy the names the tail gives
     COPY_SELECTION,  // S: copy what is selected in Explorer or on the desktop; the tail's names are not used
-    CONFLICT,        // P with F: the message, then the window as designed, nothing copied, E or not
+    CONFLICT,        // two of P, F and B: the message, then the window as designed, nothing copied, E or not
     HELP,            // "/?": show the help, copy nothing
     NAME_MISSING,    // nothing names a file, and S does not stand in for one: copy nothing
     // a second switch group written apart from the first, after a blank and
@@ -56,7 +56,8 @@ struct TAIL_READING {
     // COPY_NAMES: FILE_NAMES of the file text in the case the tail gives
     // them; whether a name is upper-cased is decided once it is full.
     std::vector<std::u16string> names;
-    bool folders = false;  // P: folders instead of full paths, Check1 set
+    bool folders = false;     // P: folders instead of full paths, Check1 set
+    bool file_names = false;  // B: the files' names alone, without their folders
     // E, in the group or in a second group written apart: the program ends
     // after the copy, or after saying it copied nothing, as the one who
     // wrote it meant. Never for a conflict or a question for help.
@@ -66,6 +67,8 @@ struct TAIL_READING {
     bool notice = false;
     // U and M: the forms this run takes, whatever is stored.
     PATH_FORMS forms;
+    // CONFLICT: what the window says of it (CONFLICT_TEXT).
+    std::u16string conflict;
 };
 TAIL_READING READ_TAIL(std::u16string_view tail);
 

@@ -45,7 +45,7 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
         const TAIL_READING reading = READ_TAIL(c.tail);
         const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading);
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(run.conflict, c.conflict);
+        EXPECT_EQ(!run.conflict.empty(), c.conflict);
         EXPECT_EQ(reading.asks == TAIL_ASKS::COPY_NAMES, !c.conflict);
         EXPECT_EQ(reading.ends, c.ends);
         EXPECT_EQ(run.check_value, c.check);
@@ -258,6 +258,8 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
          uR"(<\\FILESRV\SHARE\D>)", uR"(<\\FILESRV\SHARE\D>)"},
         {"without E the window opens", u"/s", u"/", {uR"(C:\a\x.txt)"}, {}, uR"(C:\A\X.TXT)", uR"(C:\A\X.TXT)"},
         {"P and F: the message, nothing copied", u"/pfs", u"/pf", {uR"(C:\a\x.txt)"}, {}, u"", u""},
+        {"the names alone", u"/besn", u"/ben", {uR"(C:\a\x.txt)", uR"(D:\b c\y.txt)"}, {true, true}, u"X.TXT",
+         u"X.TXT\r\nY.TXT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,7 +282,51 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
         EXPECT_EQ(JOINED_LINES(run.clipboard_lines), JOINED_LINES(send_to.clipboard_lines));
         EXPECT_EQ(run.forms.network, send_to.forms.network);
         EXPECT_EQ(run.forms.mail, send_to.forms.mail);
+        EXPECT_EQ(run.links, send_to.links);
     }
+}
+
+// The names alone (B, Send To's 「ファイル名をコピー」), as a column of a
+// spreadsheet takes them: each file's or folder's name without its folder,
+// one line for each name in the order given, two of one name twice, in
+// capitals unless case tells the file apart. The network and mail forms
+// have nothing to do with a name, and a name is no link.
+TEST(CommandLineRun, CopiesTheFilesNamesAlone) {
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        PATH_FORMS stored;
+        const char16_t* shown;   // Text1
+        const char16_t* copied;  // the clipboard
+    } cases[] = {
+        {"three files, as Explorer passes them", uR"(/ben "C:\Users\Public\Report 2026.xlsx" C:\a\b.txt "D:\x y\z")", {},
+         uR"(REPORT 2026.XLSX)", u"REPORT 2026.XLSX\r\nB.TXT\r\nZ"},
+        {"a folder's own name", uR"(/be C:\Users\Public\Documents)", {}, u"DOCUMENTS", u"DOCUMENTS"},
+        {"one name in two folders, twice", uR"(/be C:\a\x.txt C:\b\x.txt)", {}, u"X.TXT", u"X.TXT\r\nX.TXT"},
+        {"the forms stored", uR"(/be X:\D\A.TXT C:\E\B.TXT)", {true, true}, u"A.TXT", u"A.TXT\r\nB.TXT"},
+        {"the forms asked for", uR"(/beum X:\D\A.TXT)", {}, u"A.TXT", u"A.TXT"},
+        {"a drive's root has no name", uR"(/be "D:\" C:\a.txt)", {}, u"", u"A.TXT"},
+        {"a share's root is its share", uR"(/be \\srv\Share)", {}, u"SHARE", u"SHARE"},
+        {"a WSL share keeps its case", uR"(/be \\wsl$\Ubuntu\home\Me\Notes.md)", {}, u"Notes.md", u"Notes.md"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDrives drives = OFFICE_DRIVES();
+        const TAIL_READING reading = READ_TAIL(c.tail);
+        ASSERT_TRUE(reading.file_names);
+        const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading, c.stored, &drives);
+        EXPECT_EQ(run.text, c.shown);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
+        EXPECT_FALSE(run.links);
+        EXPECT_EQ(TEXT_OF(run.label), FILE_LABEL);
+        EXPECT_EQ(run.check_value, 0);
+        // The dialog and INFILE's name keep the whole first name.
+        EXPECT_EQ(run.file_name.empty(), false);
+        EXPECT_EQ(drives.connection_questions, 0);
+    }
+    // The mail form's links stay for the paths.
+    EXPECT_TRUE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fem C:\a.txt)")).links);
+    EXPECT_EQ(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/be C:\a\x.txt)")).file_name, uR"(C:\A\X.TXT)");
 }
 // U and M turn a form on for the run, whatever is stored; the window shows
 // the first name in the forms, the clipboard gets every one, and the dialog
