@@ -232,9 +232,11 @@ protected:
         for (const auto& [name, fingerprint] : FOLDER_CONTENTS(folder)) names.insert(name);
         return names;
     }
-    // The three shortcuts point to `program` as the user's Send To needs
-    // them, each with its switches, and show in its menu.
-    static void EXPECT_POINT_TO(const std::wstring& folder, const std::wstring& program) {
+    // The three shortcuts, or those of them named in `which`, point to
+    // `program` as the user's Send To needs them, each with its switches,
+    // and show in its menu.
+    static void EXPECT_POINT_TO(const std::wstring& folder, const std::wstring& program,
+                                const std::set<std::wstring>& which = THREE_LINKS) {
         const std::wstring program_folder = program.substr(0, program.rfind(L'\\'));
         const struct {
             const std::wstring& name;
@@ -246,6 +248,7 @@ protected:
             {FILE_NAMES, L"/ben", L"ファイルの名前だけを、フォルダーを除いて1行に1つずつクリップボードにコピーします"},
         };
         for (const auto& e : expected) {
+            if (!which.count(e.name + L".lnk")) continue;
             const std::optional<test::SHORTCUT> link = READ_SHORTCUT(LINK_IN(folder, e.name));
             ASSERT_TRUE(link) << e.name;
             EXPECT_EQ(link->target, program) << e.name;
@@ -566,6 +569,40 @@ TEST_F(SendToTest, RegisteringAgainWritesNothing) {
     EXPECT_POINT_TO(links, exe);
     EXPECT_EQ(FOLDER_CONTENTS(links).at(FOLDER + L".lnk"), before.at(FOLDER + L".lnk"));
     EXPECT_EQ(FOLDER_CONTENTS(links).at(FILE_NAMES + L".lnk"), before.at(FILE_NAMES + L".lnk"));
+}
+
+// Where an earlier version made the two older shortcuts, to this
+// executable with their switches, register adds the file names' one beside
+// them and leaves them unwritten (their bytes, attributes and time); the
+// message says which was made and which were there. Remove then deletes
+// all three.
+TEST_F(SendToTest, OverAnEarlierVersionsTwoRegisterAddsTheFileNamesOneAndRemoveTakesAllThree) {
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), exe, L"/fen"));
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FOLDER), exe, L"/pen"));
+    AGE(LINK(FULL));
+    AGE(LINK(FOLDER));
+    const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
+
+    SEND_TO_REPORT report = REGISTER(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに「ファイル名をコピー」を登録しました。\r\n"
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" +
+                  WINDOWS_11);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_POINT_TO(links, exe, {FILE_NAMES + L".lnk"});
+    std::map<std::wstring, std::string> after = FOLDER_CONTENTS(links);
+    EXPECT_EQ(after.erase(FILE_NAMES + L".lnk"), 1u);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(NOTICES, (Notices{{SHCNE_CREATE, LINK(FILE_NAMES)}}));
+
+    NOTICES.clear();
+    report = REMOVE(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+    EXPECT_EQ(NOTICES,
+              (Notices{{SHCNE_DELETE, LINK(FULL)}, {SHCNE_DELETE, LINK(FOLDER)}, {SHCNE_DELETE, LINK(FILE_NAMES)}}));
 }
 
 // The executable's mark of the web, as a stand-in reads it: the message
