@@ -232,5 +232,40 @@ TEST_F(SendToEndToEnd, ACopyFromOurShortcutShowsTheNoticeAndLeavesTheFocusWhereI
     for (const std::wstring& link : all_three) test::DELETE_FILE(link);
 }
 
+// The file names' shortcut run as Explorer runs it for three items, two of
+// them with blanks and so quoted, one in Japanese, one a folder: each name
+// alone on its line, in the order given, upper-cased; neither "< >" nor a
+// link although the mail form is stored; the first name kept as INFILE;
+// the notice shown.
+TEST_F(SendToEndToEnd, TheFileNamesShortcutCopiesEachNameAloneOnItsLine) {
+    {
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(L""));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        MESSAGE_AFTER_CHOOSING(program, window, 'I');
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    }
+    const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(names);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->arguments, L"/ben");
+    const std::wstring tail = EXPLORER_TAIL(
+        *link, {LR"(C:\Program Files\Sub Dir\x y.txt)", LR"(C:\資料\見積書.xlsx)", LR"(C:\Users\Public\Sub Dir)"});
+    ASSERT_EQ(tail, LR"(/ben "C:\Program Files\Sub Dir\x y.txt" C:\資料\見積書.xlsx "C:\Users\Public\Sub Dir")");
+
+    WRITE_SETTING(L"MAIL", L"1");
+    SET_CLIPBOARD_TEXT(L"OLD");
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(tail, link->target, link->working_folder));
+    HWND notice = program.WAIT_WINDOW(L"KestruneNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(WINDOW_TEXT(notice), L"クリップボードにコピーしました\r\nX Y.TXT\r\nほか 2 件");
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"X Y.TXT\r\n見積書.XLSX\r\nSUB DIR");
+    EXPECT_EQ(test::CLIPBOARD_HTML_LINES(), std::nullopt);
+    EXPECT_EQ(READ_SETTING(L"INFILE"), L"X Y.TXT");
+}
+
 }  // namespace
 }  // namespace kestrune::e2e
