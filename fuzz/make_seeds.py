@@ -65,6 +65,17 @@ def switch_parse():
         ("groups-apart", "/p /e report.txt"),
         # WSL's shares keep their case.
         ("wsl-share", "/fem //wsl$/Ubuntu/home/Me/Notes.md"),
+        # Quotes as scripts write them: backslashes before a closing quote,
+        # text glued to it, help in quotes, a group after a name.
+        ("backslashes-before-quote", '/fe "C:\\My Dir\\\\" "D:\\"'),
+        ("glued-to-quote", '/fe "C:\\a b".txt'),
+        ("quoted-help", '"/?"'),
+        ("group-after-name", "/fe C:\\a.txt /e"),
+        # Reported fault of the oracle: a dotless ı upper-cased is the "I" of
+        # a drive "I:", but the names are cut from the tail as written.
+        ("fault-dotless-i-drive", "r ı:"),
+        # The names alone, as the third Send To item copies them.
+        ("file-names", '/ben "C:\\a b\\x.txt" D:\\y.txt'),
     ]:
         write("switch_parse", name, u16(tail))
 

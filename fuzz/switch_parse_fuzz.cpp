@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i == text.size() || text[i] == u'/') {
                 if (i == piece) return false;
                 piece = i + 1;
-            } else if (std::u16string_view(u"EPFUMSN").find(text[i]) == std::u16string_view::npos) {
+            } else if (std::u16string_view(u"EPFUMSNB").find(text[i]) == std::u16string_view::npos) {
                 return false;
             }
         }
@@ -84,8 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     group_found = slash != std::u16string::npos;
     if (!group_found) {
         KESTRUNE_CHECK(
-            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0 && s.N_POS == 0, about());
-        KESTRUNE_CHECK(s.FILE_TEXT == upper && s.HELP == (upper == u"-?") && !s.GROUP, about());
+            s.E_POS == 0 && s.P_POS == 0 && s.F_POS == 0 && s.U_POS == 0 && s.M_POS == 0 && s.S_POS == 0 && s.N_POS == 0 &&
+                s.B_POS == 0,
+            about());
+        KESTRUNE_CHECK(s.FILE_TEXT == upper && s.HELP == (upper == u"-?" || upper == u"\"/?\"") && !s.GROUP, about());
     } else {
         // The group: after that "/" up to the first blank after it, or to
         // the end, where nothing is left for the file text.
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::int32_t position;
             char16_t letter;
         } found[] = {{s.E_POS, u'E'}, {s.P_POS, u'P'}, {s.F_POS, u'F'},
-                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}, {s.N_POS, u'N'}};
+                     {s.U_POS, u'U'}, {s.M_POS, u'M'}, {s.S_POS, u'S'}, {s.N_POS, u'N'}, {s.B_POS, u'B'}};
         for (const auto& [position, letter] : found) {
             KESTRUNE_CHECK(position >= 0 && static_cast<std::size_t>(position) <= group.size(), grouped());
             if (position > 0) {
@@ -110,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KESTRUNE_CHECK(position == FIRST(group, letter), grouped());
         }
     }
-    KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == (s.P_POS != 0 && s.F_POS != 0), about());
+    KESTRUNE_CHECK(SWITCHES_CONFLICT(s) == ((s.P_POS != 0) + (s.F_POS != 0) + (s.B_POS != 0) >= 2), about());
 
     // What the start is asked to do: nothing for no tail; help for "/?"
     // alone; with P and F, or with S, whatever the file text says; no copy
@@ -120,14 +122,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(reading.folders == (s.P_POS != 0) && reading.notice == (s.N_POS != 0) &&
                        reading.forms.network == (s.U_POS != 0) && reading.forms.mail == (s.M_POS != 0),
                    about());
-    const std::vector<std::u16string> raw_names = FILE_NAMES(s.FILE_TEXT);
-    std::u16string_view after_blanks(s.FILE_TEXT);
-    while (!after_blanks.empty() && blank(after_blanks.front())) after_blanks.remove_prefix(1);
-    std::size_t second_end = 1;
-    while (second_end < after_blanks.size() && !blank(after_blanks[second_end])) ++second_end;
-    const bool second_group = group_found && !after_blanks.empty() && after_blanks.front() == u'/' &&
-                              (after_blanks.substr(1, second_end - 1) == u"?" ||
-                               switch_text(after_blanks.substr(1, second_end - 1)));
+    // The names are cut from the tail as written, not from the upper-cased
+    // file text: upper-casing turns "ı:" into a drive's "I:".
+    const std::u16string_view file_text = std::u16string_view(tail).substr(tail.size() - s.FILE_TEXT.size());
+    const std::vector<std::u16string> raw_names = FILE_NAMES(file_text);
+    // A second group written apart: "/" and switch text after a blank, or at
+    // the start, outside quotes. Where the file text holds a quote, one found
+    // here may stand inside a quote, where it is a name's: then the program
+    // may read either way, but it finds no group this finds nowhere.
+    bool group_seen = false;
+    for (std::size_t i = 0; group_found && i < file_text.size() && !group_seen; ++i) {
+        if (file_text[i] != u'/' || (i > 0 && !blank(file_text[i - 1]))) continue;
+        std::size_t word_end = i + 1;
+        while (word_end < file_text.size() && !blank(file_text[word_end])) ++word_end;
+        const std::u16string word = UPPER_TEXT(file_text.substr(i + 1, word_end - i - 1));
+        group_seen = word == u"?" || switch_text(word);
+    }
+    const bool maybe_quoted = group_seen && file_text.find(u'"') != std::u16string_view::npos;
+    const bool second_group = group_seen && (!maybe_quoted || reading.asks == TAIL_ASKS::GROUPS_APART);
     const TAIL_ASKS asks = tail.empty()           ? TAIL_ASKS::NOTHING
                            : s.HELP                 ? TAIL_ASKS::HELP
                            : SWITCHES_CONFLICT(s)   ? TAIL_ASKS::CONFLICT
@@ -142,17 +154,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading);
     if (asks != TAIL_ASKS::COPY_NAMES && asks != TAIL_ASKS::CONFLICT) {
-        KESTRUNE_CHECK(!run.conflict && run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(),
+        KESTRUNE_CHECK(run.conflict.empty() && run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(),
                        about());
         // S takes its names from Explorer's selection, never from the file text.
         if (asks == TAIL_ASKS::COPY_SELECTION) KESTRUNE_CHECK(reading.names.empty(), about());
         return 0;
     }
-    // In the tail's own case, cut as the upper-cased file text is cut.
+    // READ_TAIL gives the names the file text, as written, is cut into.
     if (asks == TAIL_ASKS::COPY_NAMES) {
-        std::vector<std::u16string> upper_names;
-        for (const std::u16string& name : reading.names) upper_names.push_back(UPPER_TEXT(name));
-        KESTRUNE_CHECK(upper_names == raw_names, about());
+        KESTRUNE_CHECK(reading.names == raw_names, about());
     }
     // A full name has "/" read as "\", unless "\\?\" hands it over untouched;
     // then it is upper-cased, but on WSL's shares, where case tells files
@@ -183,25 +193,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KESTRUNE_CHECK(run.forms.mail == mail && run.forms.network == (s.U_POS != 0), about());
     const auto wrapped = [mail](const std::u16string& line) { return mail ? u"<" + line + u">" : line; };
     const auto planned = [&] {
-        return about() + "\nrun: conflict=" + std::to_string(run.conflict) +
+        return about() + "\nrun: conflict=" + SHOW(run.conflict) +
                " check=" + std::to_string(run.check_value) + " file_name=" + SHOW(run.file_name) +
                " init_dir=" + SHOW(run.init_dir) + " text=" + SHOW(run.text) + " ends=" + std::to_string(reading.ends);
     };
-    KESTRUNE_CHECK(run.conflict == (asks == TAIL_ASKS::CONFLICT), planned());
-    if (run.conflict) {
+    KESTRUNE_CHECK(run.conflict.empty() == (asks != TAIL_ASKS::CONFLICT), planned());
+    if (!run.conflict.empty()) {
         // The message only: nothing copied, no text.
         KESTRUNE_CHECK(run.text.empty() && run.file_name.empty() && run.clipboard_lines.empty(), planned());
         return 0;
     }
     KESTRUNE_CHECK(reading.ends == (s.E_POS != 0), planned());
     KESTRUNE_CHECK(run.check_value == (s.P_POS != 0 ? 1 : 0), planned());
-    // The names: no quote ever, none empty, each a piece of the file text
-    // once its quotes are gone, and all of them together no longer than it.
-    // Blanks around an unquoted name are no part of it, so a file text
-    // without quotes and without a blank that begins a further name is one
-    // name, that text without its outer blanks, as its quoted form is. The
-    // window and the dialog take the first name.
-    const std::u16string_view file_text(s.FILE_TEXT);
+    // The names: none empty, each a piece of the file text once its quotes
+    // and backslashes are gone (a backslash escapes a quote, two before a
+    // quote give one), and all of them together no longer than it. Blanks
+    // around an unquoted name are no part of it, so a file text without
+    // quotes and without a blank that begins a further name is one name,
+    // that text without its outer blanks, as its quoted form is. The window
+    // and the dialog take the first name.
     std::size_t start = 0, end = file_text.size();
     while (start < end && blank(file_text[start])) ++start;
     while (end > start && blank(file_text[end - 1])) --end;
@@ -212,61 +222,80 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char16_t c = trimmed[i];
         if (c != u'"') unquoted += c;
         if (!blank(c)) continue;
-        // The file text is upper case: a drive letter is A to Z.
         const std::u16string_view next = trimmed.substr(i + 1);
         if (!next.empty() && (next[0] == u'"' || (next.size() >= 2 && ((next[0] == u'\\' && next[1] == u'\\') ||
-                                                                        (next[0] >= u'A' && next[0] <= u'Z' &&
-                                                                         next[1] == u':'))))) {
+                                                                        (IS_ASCII_LETTER(next[0]) && next[1] == u':'))))) {
             further_name = true;
         }
     }
-    std::u16string all_unquoted;  // blanks at either end included: a quote may hold them
-    for (const char16_t c : file_text) {
-        if (c != u'"') all_unquoted += c;
-    }
+    const auto bare = [](std::u16string_view text) {
+        std::u16string kept;  // blanks at either end included: a quote may hold them
+        for (const char16_t c : text) {
+            if (c != u'"' && c != u'\\') kept += c;
+        }
+        return kept;
+    };
+    const std::u16string all_bare = bare(file_text);
     std::size_t total = 0;
     for (const std::u16string& name : raw_names) {
-        KESTRUNE_CHECK(!name.empty() && name.find(u'"') == std::u16string::npos, planned());
-        KESTRUNE_CHECK(all_unquoted.find(name) != std::u16string::npos, planned() + "\nname: " + SHOW(name));
-        total += name.size();
+        KESTRUNE_CHECK(!name.empty(), planned());
+        const std::u16string name_bare = bare(name);
+        KESTRUNE_CHECK(all_bare.find(name_bare) != std::u16string::npos, planned() + "\nname: " + SHOW(name));
+        total += name_bare.size();
     }
-    KESTRUNE_CHECK(total <= all_unquoted.size(), planned());
+    KESTRUNE_CHECK(total <= all_bare.size(), planned());
     KESTRUNE_CHECK(run.file_name == (names.empty() ? u"" : names.front()), planned());
     if (!trimmed.empty() && trimmed[0] != u'"') {
         KESTRUNE_CHECK(!raw_names.empty() && raw_names.front()[0] == trimmed[0], planned());
     }
+    // Two backslashes or more at a name's end stand for half as many in quotes.
+    const auto ends_in_backslashes = [](std::u16string_view name) {
+        return name.size() >= 2 && name[name.size() - 1] == u'\\' && name[name.size() - 2] == u'\\';
+    };
     if (unquoted.size() == trimmed.size() && !further_name && !trimmed.empty()) {
         KESTRUNE_CHECK(raw_names.size() == 1 && raw_names.front() == trimmed, planned());
-        KESTRUNE_CHECK(FILE_NAMES(u"\"" + std::u16string(trimmed) + u"\"") == raw_names, planned());
+        if (!ends_in_backslashes(trimmed)) {
+            KESTRUNE_CHECK(FILE_NAMES(u"\"" + std::u16string(trimmed) + u"\"") == raw_names, planned());
+        }
     }
 
     // The names written back as Explorer writes them come out the same: each
     // in quotes, one blank between; and unquoted, where each begins as a full
     // path does and holds nothing that could begin another.
     std::u16string quoted, plain;
-    bool plain_fits = true;
+    bool plain_fits = true, quotes_fit = true;
     for (const std::u16string& name : raw_names) {
         quoted += (quoted.empty() ? u"\"" : u" \"") + name + u"\"";
         plain += (plain.empty() ? u"" : u" ") + name;
-        const bool full_path = name.size() >= 2 && ((name[0] >= u'A' && name[0] <= u'Z' && name[1] == u':') ||
+        // Explorer's names hold no quote, and end in one backslash at most.
+        if (name.find(u'"') != std::u16string::npos || ends_in_backslashes(name)) quotes_fit = false;
+        const bool full_path = name.size() >= 2 && ((IS_ASCII_LETTER(name[0]) && name[1] == u':') ||
                                                     (name[0] == u'\\' && name[1] == u'\\'));
         if (!full_path || blank(name.front()) || blank(name.back()) || FILE_NAMES(name).size() != 1 ||
             FILE_NAMES(name).front() != name) {
             plain_fits = false;
         }
     }
-    KESTRUNE_CHECK(FILE_NAMES(quoted) == raw_names, planned() + "\nquoted again: " + SHOW(quoted));
+    if (quotes_fit) KESTRUNE_CHECK(FILE_NAMES(quoted) == raw_names, planned() + "\nquoted again: " + SHOW(quoted));
     if (plain_fits) KESTRUNE_CHECK(FILE_NAMES(plain) == raw_names, planned() + "\nwritten again: " + SHOW(plain));
 
     // The clipboard: one line per name as the reference split derives it,
-    // CR LF between; with P each folder once, and no line for an empty one.
+    // CR LF between; with P each folder once, with B each name alone and no
+    // form, and no line for an empty one.
+    const bool file_names = s.B_POS != 0;
+    KESTRUNE_CHECK(run.links == (mail && !file_names), planned());
     std::u16string lines;
     std::vector<std::u16string> folders_seen;
     for (const std::u16string& name : names) {
         const PATH_PARTS parts = REFERENCE_SPLIT(name);
         std::u16string line = parts.DRIVE + parts.DIR;
         if (run.check_value == 0) line += u"\\" + parts.FNAME + parts.EXT;
+        if (file_names) line = parts.FNAME + parts.EXT;
         if (line.empty()) continue;
+        if (file_names) {
+            lines += (lines.empty() ? u"" : u"\r\n") + line;
+            continue;
+        }
         if (run.check_value == 1) {
             if (std::find(folders_seen.begin(), folders_seen.end(), line) != folders_seen.end()) continue;
             folders_seen.push_back(line);
@@ -312,7 +341,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string folder = parts.DRIVE + parts.DIR;
     const auto split = [&] { return planned() + "\nreference parts: " + SHOW_PARTS(parts); };
     KESTRUNE_CHECK(run.init_dir == folder, split());
-    if (run.check_value == 1) {
+    if (file_names) {
+        KESTRUNE_CHECK(run.text == parts.FNAME + parts.EXT, split());
+        KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_FILE_NAME, split());
+    } else if (run.check_value == 1) {
         KESTRUNE_CHECK(run.text == (folder.empty() ? folder : wrapped(folder)), split());
         KESTRUNE_CHECK(run.label == TEXT_ID::LABEL_PATH_NAME, split());
     } else {

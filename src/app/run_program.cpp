@@ -93,7 +93,7 @@ std::u16string CREATION_FAILURE_TEXT(DWORD error) {
 }
 
 int COPY_AND_END(const RUN_PLAN& plan, SettingsStore& settings, const ClipboardCalls& calls, NoticeFn notice) {
-    const bool copied = COPY_LINES(nullptr, plan.clipboard_lines, plan.forms.mail, calls);
+    const bool copied = COPY_LINES(nullptr, plan.clipboard_lines, plan.links, calls);
     // No window was shown, so no place of it is worth keeping: the stored
     // one is where the user last left it.
     const bool stored = STORE_SETTINGS(settings, nullptr, std::nullopt, plan.text, plan.file_name);
@@ -102,14 +102,15 @@ int COPY_AND_END(const RUN_PLAN& plan, SettingsStore& settings, const ClipboardC
 }
 
 int RUN_PROGRAM(HINSTANCE instance, std::u16string_view tail, int show) {
-    const TAIL_READING reading = READ_TAIL(tail);
     // The window the user was working in when the key was pressed: read
     // before this program makes any window of its own.
-    const HWND foreground = reading.asks == TAIL_ASKS::COPY_SELECTION ? GetForegroundWindow() : nullptr;
+    const HWND foreground = GetForegroundWindow();
     RegistrySettings settings(APP().product_name, APP().product_name);
     const RUN run{instance, show, settings, STORED_CHOICES(settings)};
-    // Every text from here on is in the language the user chose.
+    // Every text from here on is in the language the user chose, the
+    // reading's own message of conflicting switches among them.
     SET_LANGUAGE(run.choices.language);
+    const TAIL_READING reading = READ_TAIL(tail);
     switch (reading.asks) {
         case TAIL_ASKS::NOTHING: return RUN_WINDOW(run, nullptr, false);
         case TAIL_ASKS::HELP:

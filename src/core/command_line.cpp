@@ -4,6 +4,8 @@
 #include "switches.h"
 #include "text.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace kestrune {
@@ -16,6 +18,106 @@ bool BEGINS_A_NAME(std::u16string_view text) {
     if (text[0] == u'"') return true;
     if (text.size() < 2) return false;
     return (IS_ASCII_LETTER(text[0]) && text[1] == u':') || (text[0] == u'\\' && text[1] == u'\\');
+}
+
+// The text of a switch group that starts at `at`: "/" and switch text, or
+// "/?", up to the next blank or the end. Nothing when none starts there.
+std::optional<std::u16string_view> GROUP_AT(std::u16string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != u'/') return std::nullopt;
+    std::size_t end = at + 1;
+    while (end < text.size() && !IS_BLANK(text[end])) ++end;
+    const std::u16string_view group = text.substr(at + 1, end - at - 1);
+    if (group == u"?" || IS_SWITCH_TEXT(group)) return group;
+    return std::nullopt;
+}
+
+// A quoted part of a name, from just after its opening quote, appended to
+// `name`; where it ends, after its closing quote, or the end of the text.
+// Backslashes before a quote are read as Windows' own splitting of a
+// command line reads them (CommandLineToArgvW): 2n give n and close the
+// quote, 2n + 1 give n and a quote that is part of the name. A single one
+// before a quote that ends the argument is a drive's root, as Explorer
+// writes "D:\" for it: the backslash stays and the quote closes.
+std::size_t READ_QUOTED(std::u16string_view text, std::size_t at, std::u16string& name) {
+    while (at < text.size()) {
+        if (text[at] == u'"') return at + 1;
+        if (text[at] != u'\\') {
+            name += text[at++];
+            continue;
+        }
+        std::size_t run = at;
+        while (run < text.size() && text[run] == u'\\') ++run;
+        const std::size_t count = run - at;
+        if (run == text.size() || text[run] != u'"') {
+            name.append(count, u'\\');
+            at = run;
+            continue;
+        }
+        const bool ends_the_argument = run + 1 == text.size() || IS_BLANK(text[run + 1]);
+        if (count == 1 && ends_the_argument) {
+            name += u'\\';
+            return run + 1;
+        }
+        name.append(count / 2, u'\\');
+        if (count % 2 == 0) return run + 1;
+        name += u'"';
+        at = run + 1;
+    }
+    return at;
+}
+
+struct CUT_TEXT {
+    std::vector<std::u16string> names;
+    // The first switch group that stands apart from the names: after a
+    // blank outside quotes, or at the text's start.
+    std::optional<std::u16string_view> group_apart;
+};
+
+// FILE_NAMES, and where a switch group stands among the names.
+CUT_TEXT CUT_FILE_TEXT(std::u16string_view text) {
+    CUT_TEXT cut;
+    // A blank, or the start, at `at - 1`: a group may begin at `at`.
+    const auto after_a_blank = [&](std::size_t at) {
+        if (!cut.group_apart) cut.group_apart = GROUP_AT(text, at);
+    };
+    std::size_t at = 0;
+    after_a_blank(0);
+    for (;;) {
+        while (at < text.size() && IS_BLANK(text[at])) after_a_blank(++at);
+        if (at == text.size()) break;
+        // A name that begins with a quote ends at the first blank after its
+        // closing quote, with any text glued to that quote; what follows up
+        // to the next name belongs to no name. An unquoted one runs up to a
+        // blank that begins a further name, blanks within it kept and those
+        // at its end dropped.
+        const bool quoted = text[at] == u'"';
+        std::u16string name;
+        std::size_t kept = 0;  // the name without blanks at its end
+        while (at < text.size()) {
+            const char16_t c = text[at];
+            if (c == u'"') {
+                at = READ_QUOTED(text, at + 1, name);
+                kept = name.size();
+                continue;
+            }
+            if (IS_BLANK(c)) {
+                after_a_blank(at + 1);
+                if (quoted || BEGINS_A_NAME(text.substr(at + 1))) break;
+            }
+            name += c;
+            if (!IS_BLANK(c)) kept = name.size();
+            ++at;
+        }
+        name.resize(kept);
+        if (quoted) {
+            while (at < text.size() && !(IS_BLANK(text[at]) && BEGINS_A_NAME(text.substr(at + 1)))) {
+                if (IS_BLANK(text[at])) after_a_blank(at + 1);
+                ++at;
+            }
+        }
+        if (!name.empty()) cut.names.push_back(std::move(name));
+    }
+    return cut;
 }
 
 }  // namespace
@@ -36,46 +138,14 @@ std::u16string COMMAND_TAIL(std::u16string_view command_line) {
     return std::u16string(tail);
 }
 
-std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text) {
-    std::vector<std::u16string> names;
-    // Where a blank that begins a further name stands, from `from` on; the
-    // end of the text when none does.
-    const auto next_name_boundary = [&](std::size_t from) {
-        for (std::size_t i = from; i < file_text.size(); ++i) {
-            if (IS_BLANK(file_text[i]) && BEGINS_A_NAME(file_text.substr(i + 1))) return i;
-        }
-        return file_text.size();
-    };
-    std::size_t at = 0;
-    for (;;) {
-        while (at < file_text.size() && IS_BLANK(file_text[at])) ++at;
-        if (at == file_text.size()) break;
-        std::u16string name;
-        if (file_text[at] == u'"') {
-            const std::size_t close = file_text.find(u'"', at + 1);
-            const std::size_t end = close == std::u16string_view::npos ? file_text.size() : close;
-            name = file_text.substr(at + 1, end - at - 1);
-            at = close == std::u16string_view::npos ? end : next_name_boundary(close + 1);
-        } else {
-            const std::size_t boundary = next_name_boundary(at);
-            std::size_t end = boundary;
-            while (end > at && IS_BLANK(file_text[end - 1])) --end;
-            name.reserve(end - at);
-            for (const char16_t c : file_text.substr(at, end - at)) {
-                if (c != u'"') name += c;
-            }
-            at = boundary;
-        }
-        if (!name.empty()) names.push_back(std::move(name));
-    }
-    return names;
-}
+std::vector<std::u16string> FILE_NAMES(std::u16string_view file_text) { return CUT_FILE_TEXT(file_text).names; }
 
 TAIL_READING READ_TAIL(std::u16string_view tail) {
     TAIL_READING reading;
     if (tail.empty()) return reading;
     const SWITCHES switches = SWITCH_PARSE(tail);
     reading.folders = switches.P_POS > 0;
+    reading.file_names = switches.B_POS > 0;
     reading.notice = switches.N_POS > 0;
     reading.forms = {switches.U_POS > 0, switches.M_POS > 0};
     if (switches.HELP) {
@@ -85,6 +155,7 @@ TAIL_READING READ_TAIL(std::u16string_view tail) {
     // P with F is a conflict however the rest reads, and S takes no name.
     if (SWITCHES_CONFLICT(switches)) {
         reading.asks = TAIL_ASKS::CONFLICT;
+        reading.conflict = CONFLICT_TEXT(switches);
         return reading;
     }
     reading.ends = switches.E_POS > 0;
@@ -93,22 +164,16 @@ TAIL_READING READ_TAIL(std::u16string_view tail) {
         return reading;
     }
     // The file text is the tail's own end, upper-cased letter for letter.
-    const std::u16string_view file_text = tail.substr(tail.size() - switches.FILE_TEXT.size());
-    std::u16string_view rest = file_text;
-    while (!rest.empty() && IS_BLANK(rest.front())) rest.remove_prefix(1);
-    if (switches.GROUP && !rest.empty() && rest.front() == u'/') {
+    CUT_TEXT cut = CUT_FILE_TEXT(tail.substr(tail.size() - switches.FILE_TEXT.size()));
+    if (switches.GROUP && cut.group_apart) {
         // "/p /e report.txt" once read "/E REPORT.TXT" as the name of a file
-        // in the current drive's root: a file nobody named.
-        std::size_t end = 1;
-        while (end < rest.size() && !IS_BLANK(rest[end])) ++end;
-        const std::u16string_view second = rest.substr(1, end - 1);
-        if (second == u"?" || IS_SWITCH_TEXT(second)) {
-            reading.asks = TAIL_ASKS::GROUPS_APART;
-            reading.ends = reading.ends || UPPER_TEXT(second).find(u'E') != std::u16string::npos;
-            return reading;
-        }
+        // in the current drive's root, and "/fe C:\a.txt /e" "C:\A.TXT \E":
+        // files nobody named.
+        reading.asks = TAIL_ASKS::GROUPS_APART;
+        reading.ends = reading.ends || UPPER_TEXT(*cut.group_apart).find(u'E') != std::u16string::npos;
+        return reading;
     }
-    reading.names = FILE_NAMES(file_text);
+    reading.names = std::move(cut.names);
     reading.asks = reading.names.empty() ? TAIL_ASKS::NAME_MISSING : TAIL_ASKS::COPY_NAMES;
     return reading;
 }
@@ -123,16 +188,17 @@ std::vector<std::u16string> MADE_FULL(std::vector<std::u16string> names, FullNam
     for (std::u16string& name : names) {
         if (IS_FULL_NAME(name)) {
             // "\\?\" hands the name to the file system untouched, "/" and all.
-            if (name.substr(0, LONG_PREFIX.size()) == LONG_PREFIX) continue;
-            for (char16_t& c : name) {
-                if (c == u'/') c = u'\\';
-            }
+            if (!name.starts_with(LONG_PREFIX)) std::replace(name.begin(), name.end(), u'/', u'\\');
+        } else if (full_names) {
+            std::u16string full = full_names->FULL_NAME(name);
+            const bool device = full.starts_with(u"\\\\.\\");
+            if (full.empty() || device) continue;
+            name = std::move(full);
+        } else {
             continue;
         }
-        if (!full_names) continue;
-        std::u16string full = full_names->FULL_NAME(name);
-        const bool device = full.substr(0, 4) == u"\\\\.\\";
-        if (!full.empty() && !device) name = std::move(full);
+        if (!full_names || name.find(u'~') == std::u16string::npos) continue;
+        if (std::u16string long_name = full_names->LONG_NAME(name); !long_name.empty()) name = std::move(long_name);
     }
     return names;
 }

@@ -66,6 +66,22 @@ NAMES_TEXT PATH_LINES(const std::vector<std::u16string>& names, int check_value,
     return copy;
 }
 
+NAMES_TEXT FILE_NAME_LINES(const std::vector<std::u16string>& names, DriveLookup* drives) {
+    NAMES_TEXT copy;
+    copy.lines.reserve(names.size());
+    for (const std::u16string& name : names) {
+        std::u16string cased(name);
+        PATH_SPLIT(cased, KEEPS_CASE(name, drives));
+        std::u16string file_name = PARTS.FNAME + PARTS.EXT;
+        if (&name == &names.front()) {
+            copy.first = {true, FOLDER_PATH(), TEXT_ID::LABEL_FILE_NAME, file_name};
+            copy.file_name = std::move(cased);
+        }
+        if (!file_name.empty()) copy.lines.push_back(std::move(file_name));
+    }
+    return copy;
+}
+
 std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_view stored_name, DriveLookup* drives) {
     const std::u16string_view unwrapped = WITHOUT_MAIL_FORM(stored_text);
     if (stored_name.empty() || stored_text.empty()) return std::u16string(unwrapped);
@@ -82,6 +98,11 @@ std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_vie
     for (const int check_value : {0, 1}) {
         if (gives(check_value, false)) return std::u16string(stored_name);
     }
+    // The name alone, as a copy of file names leaves it.
+    std::u16string split(stored_name);
+    PATH_SPLIT(split, true);
+    const std::u16string own = PARTS.FNAME + PARTS.EXT;
+    if (!own.empty() && (stored_text == own || stored_text == UPPER_TEXT(own))) return std::u16string(stored_name);
     // Drive letters are looked up only for a text that can be the name's
     // network form: one that ends as the name's own text does after its
     // drive, or, for a drive's root alone ("X:"), a share's root or another

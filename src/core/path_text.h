@@ -47,11 +47,20 @@ struct NAMES_TEXT {
 NAMES_TEXT PATH_LINES(const std::vector<std::u16string>& names, int check_value, const PATH_FORMS& forms = {},
                       DriveLookup* drives = nullptr);
 
+// A copy of the files' names alone (B, Send To's 「ファイル名をコピー」): each
+// name's last part, the file's or the folder's name without the folder it
+// lies in, one line per name in the order given, in the case TEXT_SET gives
+// it (`drives` tells where case is kept). The network and mail forms do not
+// apply to a name. A name that has none of its own (a drive's root) gives
+// no line. The text box and the dialog take the first name, whose label is
+// the file name's.
+NAMES_TEXT FILE_NAME_LINES(const std::vector<std::u16string>& names, DriveLookup* drives = nullptr);
+
 // The name the file-open dialog starts from at a normal start: `stored_name`,
 // the name the stored text was derived from, while `stored_text` is still
 // what that name gives in one of the forms, folder or full path, with or
 // without the network and mail forms (`drives` null: never the network
-// form). Otherwise, as for a text the user typed or one an earlier version
+// form), or its name alone. Otherwise, as for a text the user typed or one an earlier version
 // stored without the name, the stored text itself without its mail form.
 std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_view stored_name, DriveLookup* drives);
 

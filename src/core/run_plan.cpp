@@ -11,11 +11,15 @@ RUN_PLAN PLAN_OF_NAMES(const TAIL_READING& reading, const std::vector<std::u16st
     RUN_PLAN plan;
     plan.forms = {stored.network || reading.forms.network, stored.mail || reading.forms.mail};
     if (reading.asks == TAIL_ASKS::CONFLICT) {
-        plan.conflict = true;
+        plan.conflict = reading.conflict;
         return plan;
     }
     plan.check_value = reading.folders ? 1 : 0;
-    NAMES_TEXT copy = PATH_LINES(names, plan.check_value, plan.forms, drives);
+    // The forms make a path one a colleague can open, or keep whole in a
+    // mail; a file's name alone is neither.
+    plan.links = plan.forms.mail && !reading.file_names;
+    NAMES_TEXT copy = reading.file_names ? FILE_NAME_LINES(names, drives)
+                                         : PATH_LINES(names, plan.check_value, plan.forms, drives);
     plan.file_name = std::move(copy.file_name);
     plan.init_dir = std::move(copy.first.init_dir);
     plan.label = copy.first.label;

@@ -14,13 +14,14 @@
 namespace kestrune {
 
 struct RUN_PLAN {
-    bool conflict = false;          // P and F together: the window shows the message and copies nothing
+    std::u16string conflict;        // two of P, F and B: the message the window shows; it copies nothing
     int check_value = 0;            // Check1
     std::u16string file_name;       // the dialog's FileName: the first name, made full and cased
     std::u16string init_dir;        // the dialog's InitDir
     TEXT_ID label = TEXT_ID::LABEL_FILE_NAME;  // caption of Label1(0)
     std::u16string text;            // Text1: the first name's text; empty leaves it as it is
-    std::vector<std::u16string> clipboard_lines;  // every name's line (PATH_LINES)
+    std::vector<std::u16string> clipboard_lines;  // every name's line (PATH_LINES, FILE_NAME_LINES)
+    bool links = false;             // the lines go as HTML links too: the mail form, for paths
     PATH_FORMS forms;               // the stored choices, with those U and M turn on for this run
 };
 

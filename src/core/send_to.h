@@ -34,6 +34,8 @@ inline constexpr SEND_TO_LINK SEND_TO_LINKS[] = {
     // N: a run from here shows the notice of what it copied.
     {TEXT_ID::SEND_TO_FULL_PATH_NAME, u"/fen", TEXT_ID::SEND_TO_FULL_PATH_DESCRIPTION},
     {TEXT_ID::SEND_TO_FOLDER_NAME, u"/pen", TEXT_ID::SEND_TO_FOLDER_DESCRIPTION},
+    // The names alone, for a column of a spreadsheet.
+    {TEXT_ID::SEND_TO_FILE_NAMES_NAME, u"/ben", TEXT_ID::SEND_TO_FILE_NAMES_DESCRIPTION},
 };
 
 // What the messages about one set of shortcuts say where they stand: %1

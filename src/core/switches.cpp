@@ -1,6 +1,7 @@
 #include "switches.h"
 
 #include "text.h"
+#include "texts.h"
 
 namespace kestrune {
 
@@ -27,7 +28,7 @@ std::int32_t POSITION(std::u16string_view group, char16_t letter) {
 
 // The letters of the switches, upper case.
 bool IS_SWITCH_LETTER(char16_t c) {
-    return c == u'E' || c == u'P' || c == u'F' || c == u'U' || c == u'M' || c == u'S' || c == u'N';
+    return c == u'E' || c == u'P' || c == u'F' || c == u'U' || c == u'M' || c == u'S' || c == u'N' || c == u'B';
 }
 
 }  // namespace
@@ -54,8 +55,9 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     const std::size_t slash = GROUP_SLASH(text);
     if (slash == std::u16string_view::npos) {
         result.FILE_TEXT = upper;
-        // "?" can be no file's name.
-        result.HELP = text == u"-?";
+        // "?" can be no file's name; a script that quotes every argument
+        // hands "/?" over in quotes.
+        result.HELP = text == u"-?" || text == u"\"/?\"";
         return result;
     }
     std::size_t blank = slash + 1;
@@ -79,11 +81,17 @@ SWITCHES SWITCH_PARSE(std::u16string_view tail) {
     result.M_POS = POSITION(group, u'M');
     result.S_POS = POSITION(group, u'S');
     result.N_POS = POSITION(group, u'N');
+    result.B_POS = POSITION(group, u'B');
     return result;
 }
 
 bool SWITCHES_CONFLICT(const SWITCHES& switches) {
-    return switches.P_POS != 0 && switches.F_POS != 0;
+    return (switches.P_POS != 0) + (switches.F_POS != 0) + (switches.B_POS != 0) >= 2;
+}
+
+std::u16string CONFLICT_TEXT(const SWITCHES& switches) {
+    if (switches.P_POS != 0 && switches.F_POS != 0) return TEXT_OF(TEXT_ID::SWITCH_CONFLICT);
+    return FORMATTED(TEXT_ID::SWITCH_CONFLICT_WITH_B, {switches.P_POS != 0 ? u"P" : u"F"});
 }
 
 }  // namespace kestrune

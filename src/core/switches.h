@@ -2,7 +2,8 @@
 // blank, then the file text. "/pe a:\command.com" copies the folder A: and ends;
 // "/feu" copies a name on a network drive as "\\server\share\..." and ends;
 // "/fes" copies what is selected in the Explorer window in front and ends;
-// "/fen", as the program's Send To shortcut writes it, also shows a notice.
+// "/fen", as the program's Send To shortcut writes it, also shows a notice;
+// "/ben" copies the files' names alone, one per line.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,11 @@ struct SWITCHES {
     std::int32_t M_POS = 0;  // the mail form for this run, whatever is stored
     std::int32_t S_POS = 0;  // the names are what is selected in Explorer; FILE_TEXT is not used
     std::int32_t N_POS = 0;  // the program's own shortcuts started it: a notice shows what was copied
+    std::int32_t B_POS = 0;  // the files' names alone, without their folders, one per line
     std::u16string FILE_TEXT;  // the rest of the upper-cased tail, used as it stands
     bool GROUP = false;        // a switch group was found, however empty
-    // "/?" and nothing after it, Windows' way to ask a program for help, or
-    // "/h", "/help" or "-?", as other programs take it.
+    // "/?" and nothing after it, Windows' way to ask a program for help, in
+    // quotes or not, or "/h", "/help" or "-?", as other programs take it.
     bool HELP = false;
 };
 
@@ -46,7 +48,12 @@ bool IS_SWITCH_TEXT(std::u16string_view text);
 // never turn it on.
 SWITCHES SWITCH_PARSE(std::u16string_view tail);
 
-// P asks for the folder and F for the full path: both at once is an error.
+// P asks for the folder, F for the full path and B for the name alone: any
+// two of them at once is an error.
 bool SWITCHES_CONFLICT(const SWITCHES& switches);
+
+// What the user is told of a conflict: that P and F were both given, in the
+// program's own words, or which of them was given with B.
+std::u16string CONFLICT_TEXT(const SWITCHES& switches);
 
 }  // namespace kestrune

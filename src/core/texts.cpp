@@ -37,6 +37,7 @@ constexpr TEXT_ENTRY JAPANESE[] = {
          u"/M :メール用に各行を< >で囲んでコピー\r\n"
          u"/S :ファイル名の代わりにエクスプローラーで選択中の項目をコピー\r\n"
          u"/N :コピーした内容を通知で表示（「送る」とショートカットキーのショートカットが付けます）\r\n"
+         u"/B :フォルダーを除いたファイル名だけを1行に1つずつコピー（FやPとは排他）\r\n"
          u"Alt+Space :「送る」・ショートカットキーの登録、UNC・< >、通知はウィンドウのメニューで\r\n"
          u"/PEのように複数のスイッチは連続して設定してください。\r\n"
          u"但し\uFF64FとPは排他となり、大文字小文字の区別はありません\uFF61 \r\n"
@@ -44,6 +45,7 @@ constexpr TEXT_ENTRY JAPANESE[] = {
          u"例 %1 /pe a:\\command.com"},
 
     {TEXT_ID::SWITCH_CONFLICT, u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。"},
+    {TEXT_ID::SWITCH_CONFLICT_WITH_B, u"起動時の動作指定で排他スイッチ、%1とBが双方指定されています。"},
 
     {TEXT_ID::TAIL_NAME_MISSING, u"ファイル名が書かれていないため、何もコピーしていません。"},
     {TEXT_ID::TAIL_NAME_AFTER_SWITCHES, u"スイッチの後に空白を一つ置いて、ファイル名を書いてください。"},
@@ -72,8 +74,10 @@ constexpr TEXT_ENTRY JAPANESE[] = {
     {TEXT_ID::MENU_SEND_TO_REMOVE, u"「送る」メニューから削除(&U)"},
     {TEXT_ID::SEND_TO_FULL_PATH_NAME, u"フルパスをコピー"},
     {TEXT_ID::SEND_TO_FOLDER_NAME, u"フォルダーをコピー"},
+    {TEXT_ID::SEND_TO_FILE_NAMES_NAME, u"ファイル名をコピー"},
     {TEXT_ID::SEND_TO_FULL_PATH_DESCRIPTION, u"ファイルのフルパスをクリップボードにコピーします"},
     {TEXT_ID::SEND_TO_FOLDER_DESCRIPTION, u"ファイルのあるフォルダーのパスをクリップボードにコピーします"},
+    {TEXT_ID::SEND_TO_FILE_NAMES_DESCRIPTION, u"ファイルの名前だけを、フォルダーを除いて1行に1つずつクリップボードにコピーします"},
     {TEXT_ID::SEND_TO_MADE, u"「送る」メニューに%1を登録しました。"},
     {TEXT_ID::SEND_TO_UPDATED, u"「送る」メニューの%1を、このプログラムを指すように更新しました。"},
     {TEXT_ID::SEND_TO_ALREADY, u"「送る」メニューには%1がすでに登録されています。"},
@@ -220,6 +224,7 @@ constexpr TEXT_ENTRY ENGLISH[] = {
          u"/M : each line in < > for mail\r\n"
          u"/S : copy what is selected in Explorer instead of a file name\r\n"
          u"/N : show a notice of the copy (the Send To and key shortcuts carry it)\r\n"
+         u"/B : copy the file names alone, without their folders, one per line (not with F or P)\r\n"
          u"Alt+Space : the window menu holds Send To, the key, UNC, < > and the notice\r\n"
          u"Write several switches together, as in /PE.\r\n"
          u"F and P exclude each other. Switches are not case-sensitive.\r\n"
@@ -227,6 +232,7 @@ constexpr TEXT_ENTRY ENGLISH[] = {
          u"Example: %1 /pe a:\\command.com"},
 
     {TEXT_ID::SWITCH_CONFLICT, u"The start-up switches P and F exclude each other, and both were given."},
+    {TEXT_ID::SWITCH_CONFLICT_WITH_B, u"The start-up switches %1 and B exclude each other, and both were given."},
 
     {TEXT_ID::TAIL_NAME_MISSING, u"Nothing was copied: no file name was given."},
     {TEXT_ID::TAIL_NAME_AFTER_SWITCHES, u"After the switches, type one space and then the file name."},
@@ -255,8 +261,10 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::MENU_SEND_TO_REMOVE, u"&Unregister Send To items"},
     {TEXT_ID::SEND_TO_FULL_PATH_NAME, u"Copy full path"},
     {TEXT_ID::SEND_TO_FOLDER_NAME, u"Copy folder path"},
+    {TEXT_ID::SEND_TO_FILE_NAMES_NAME, u"Copy file names"},
     {TEXT_ID::SEND_TO_FULL_PATH_DESCRIPTION, u"Copies the file's full path to the clipboard"},
     {TEXT_ID::SEND_TO_FOLDER_DESCRIPTION, u"Copies the path of the file's folder to the clipboard"},
+    {TEXT_ID::SEND_TO_FILE_NAMES_DESCRIPTION, u"Copies the files' names alone, without their folders, one per line, to the clipboard"},
     {TEXT_ID::SEND_TO_MADE, u"Added %1 to the Send To menu."},
     {TEXT_ID::SEND_TO_UPDATED, u"Updated %1 in the Send To menu to start this program."},
     {TEXT_ID::SEND_TO_ALREADY, u"Already in the Send To menu: %1."},

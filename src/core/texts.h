@@ -35,8 +35,9 @@ enum class TEXT_ID {
     DIALOG_ALL_FILES,
     // Help: the whole message, the running executable's name in the example.
     HELP,
-    // Start-up: P and F given together.
+    // Start-up: P and F given together; P or F (%1) given with B.
     SWITCH_CONFLICT,
+    SWITCH_CONFLICT_WITH_B,
     // Start-up: a tail that names no file (switches alone), or that writes a second switch group apart from the first. Nothing is copied; the second line says what to write instead, the second time in the help's own words.
     TAIL_NAME_MISSING,
     TAIL_NAME_AFTER_SWITCHES,
@@ -58,13 +59,15 @@ enum class TEXT_ID {
     NAME_QUOTED,
     LIST_SEPARATOR,
     LIST_LAST_SEPARATOR,
-    // Send To: the two items of the system menu, the two shortcuts they make in the user's Send To folder, and what the one message after each command is made of; %1 the shortcuts' names as a list.
+    // Send To: the two items of the system menu, the three shortcuts they make in the user's Send To folder, and what the one message after each command is made of; %1 the shortcuts' names as a list.
     MENU_SEND_TO_REGISTER,
     MENU_SEND_TO_REMOVE,
     SEND_TO_FULL_PATH_NAME,
     SEND_TO_FOLDER_NAME,
+    SEND_TO_FILE_NAMES_NAME,
     SEND_TO_FULL_PATH_DESCRIPTION,
     SEND_TO_FOLDER_DESCRIPTION,
+    SEND_TO_FILE_NAMES_DESCRIPTION,
     SEND_TO_MADE,
     SEND_TO_UPDATED,
     SEND_TO_ALREADY,

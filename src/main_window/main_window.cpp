@@ -379,8 +379,8 @@ void MainWindow::SET_LABEL(TEXT_ID caption) {
 }
 
 void MainWindow::LOAD_COMMAND_LINE(const RUN_PLAN& plan) {
-    if (plan.conflict) {
-        MSG_BOX(OWNER(), TEXT_OF(TEXT_ID::SWITCH_CONFLICT), MB_OK | MB_ICONEXCLAMATION);
+    if (!plan.conflict.empty()) {
+        MSG_BOX(OWNER(), plan.conflict, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     Button_SetCheck(check_, plan.check_value ? BST_CHECKED : BST_UNCHECKED);
@@ -390,7 +390,7 @@ void MainWindow::LOAD_COMMAND_LINE(const RUN_PLAN& plan) {
     if (!plan.text.empty()) SET_TEXT1(plan.text);
     // The text box shows the first file; the clipboard gets every file named,
     // which for one file is what the text box shows.
-    COPY(plan.clipboard_lines);
+    COPY_LINES(OWNER(), plan.clipboard_lines, plan.links, clipboard_calls);
 }
 
 void MainWindow::LOAD_NORMAL() {

@@ -13,6 +13,9 @@ class SystemFullNames final : public FullNames {
 public:
     // GetFullPathNameW's answer; empty when it gives none.
     std::u16string FULL_NAME(std::u16string_view name) override;
+    // GetLongPathNameW's answer, which asks the file system for each part;
+    // empty when it gives none.
+    std::u16string LONG_NAME(std::u16string_view name) override;
 };
 
 }  // namespace kestrune

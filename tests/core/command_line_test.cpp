@@ -58,8 +58,27 @@ TEST(FileNames, UnquotesAndCutsTheTextIntoNames) {
         {"lone quote", u"\"", {}},
         {"empty quotes name no file", u"\"\" C:\\A.TXT", {uR"(C:\A.TXT)"}},
         {"quote inside an unquoted name", uR"(C:\"A B"\X.TXT)", {uR"(C:\A B\X.TXT)"}},
-        {"text after the closing quote", uR"("C:\A B"\X.TXT)", {uR"(C:\A B)"}},
-        {"text after the closing quote, then a name", uR"("C:\A B"\X.TXT C:\Y.TXT)", {uR"(C:\A B)", uR"(C:\Y.TXT)"}},
+        // Glued to the closing quote, as Windows splits a command line.
+        {"text after the closing quote", uR"("C:\A B"\X.TXT)", {uR"(C:\A B\X.TXT)"}},
+        {"text after the closing quote, then a name", uR"("C:\A B"\X.TXT C:\Y.TXT)", {uR"(C:\A B\X.TXT)", uR"(C:\Y.TXT)"}},
+        {"an extension after the closing quote", uR"("C:\A B".TXT)", {uR"(C:\A B.TXT)"}},
+        {"a word after a blank after the closing quote is no name", uR"("C:\A B" X.TXT "C:\C.TXT")",
+         {uR"(C:\A B)", uR"(C:\C.TXT)"}},
+        // Backslashes before a quote, as Windows counts them.
+        {"two backslashes before the closing quote", uR"("C:\MY DIR\\")", {uR"(C:\MY DIR\)"}},
+        {"two, then a name", uR"("C:\MY DIR\\" "C:\B.TXT")", {uR"(C:\MY DIR\)", uR"(C:\B.TXT)"}},
+        {"four before the closing quote", uR"("\\SRV\SH\\\\")", {uR"(\\SRV\SH\\)"}},
+        {"a quote escaped inside quotes", uR"("C:\A \"B\".TXT")", {uR"(C:\A "B".TXT)"}},
+        // An escaped quote before a blank is read as a drive's root is: the
+        // quote closes, and the rest is no name.
+        {"an escaped quote before a blank", uR"("C:\A \"B\" C")", {uR"(C:\A "B\)"}},
+        {"three before a quote: one and a quote", uR"("C:\A\\\"B")", {uR"(C:\A\"B)"}},
+        {"backslashes before no quote stay", uR"("C:\\A\\B C.TXT")", {uR"(C:\\A\\B C.TXT)"}},
+        // Explorer's drive root: the backslash is the root's.
+        {"a drive's root in quotes", uR"("D:\")", {uR"(D:\)"}},
+        {"two roots", uR"("D:\" "E:\")", {uR"(D:\)", uR"(E:\)"}},
+        {"a folder ending in its backslash, then a blank", uR"("C:\A B\" C:\X.TXT)", {uR"(C:\A B\)", uR"(C:\X.TXT)"}},
+        {"a blank and a drive inside a quoted part", uR"(C:\"A D:\B"\C.TXT)", {uR"(C:\A D:\B\C.TXT)"}},
         {"Japanese names", u"\"C:\\ユーザー\\資料 一覧.TXT\" \"C:\\表.TXT\"",
          {u"C:\\ユーザー\\資料 一覧.TXT", u"C:\\表.TXT"}},
         {"Japanese, unquoted", u"C:\\資料\\報告書　最終.TXT C:\\表.TXT", {u"C:\\資料\\報告書　最終.TXT", u"C:\\表.TXT"}},

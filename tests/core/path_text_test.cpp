@@ -75,6 +75,10 @@ TEST(NameAtStart, TheStoredNameWhileTheTextIsStillWhatItGives) {
         // A file at a drive's root: its folder is the drive alone.
         {"a share's root", uR"(\\FILESRV\SHARE)", uR"(X:\a.txt)", true, uR"(X:\a.txt)", true},
         {"typed by hand, a root file's name", u"ab", uR"(X:\a.txt)", true, u"ab", false},
+        // A copy of file names leaves the name alone.
+        {"the name alone", u"A.TXT", X_NAME, true, X_NAME, false},
+        {"the name alone, in its own case", u"a.txt", X_NAME, true, X_NAME, false},
+        {"another name", u"B.TXT", X_NAME, true, u"B.TXT", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,7 +45,7 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
         const TAIL_READING reading = READ_TAIL(c.tail);
         const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading);
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(run.conflict, c.conflict);
+        EXPECT_EQ(!run.conflict.empty(), c.conflict);
         EXPECT_EQ(reading.asks == TAIL_ASKS::COPY_NAMES, !c.conflict);
         EXPECT_EQ(reading.ends, c.ends);
         EXPECT_EQ(run.check_value, c.check);
@@ -118,14 +118,70 @@ public:
             {u"/dir/a.txt", uR"(C:\dir\a.txt)"},
             {u"nul", uR"(\\.\nul)"},
             {u"con.txt", uR"(\\.\con)"},  // before Windows 11
+            {u"report~1.xls", uR"(C:\Users\Public\Documents\report~1.xls)"},
         };
         for (const auto& [given, full] : answers) {
             if (name == given) return full;
         }
         return {};  // as GetFullPathNameW fails, for a name too long
     }
-    std::vector<std::u16string> asked;
+    // The short names the folder's files have, as GetLongPathNameW reads
+    // them back; any other name has no long form here.
+    std::u16string LONG_NAME(std::u16string_view name) override {
+        long_asked.emplace_back(name);
+        const std::pair<const char16_t*, const char16_t*> answers[] = {
+            {uR"(C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\Program Files\Quarterly Report.xls)"},
+            {uR"(C:\Users\Public\Documents\report~1.xls)", uR"(C:\Users\Public\Documents\Quarterly Report.xls)"},
+            {uR"(\\?\C:\PROGRA~1\REPORT~1.XLS)", uR"(\\?\C:\Program Files\Quarterly Report.xls)"},
+        };
+        for (const auto& [given, full] : answers) {
+            if (name == given) return full;
+        }
+        return {};
+    }
+    std::vector<std::u16string> asked, long_asked;
 };
+// Short (8.3) names, as a batch file's %~s1 or an old tool hands them
+// over, are copied in their long form, which a colleague can read; a name
+// with no long form stays as given, and a name without "~" costs no call.
+TEST(CommandLineRun, AShortNameIsCopiedInItsLongForm) {
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        const char16_t* file_name;  // the dialog's, and INFILE's name
+        const char16_t* copied;
+        std::vector<std::u16string> long_asked;
+    } cases[] = {
+        {"a short name", uR"(/fe C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"its folder", uR"(/pe C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(C:\PROGRAM FILES)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"in the mail form", uR"(/fem C:\PROGRA~1\REPORT~1.XLS)", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(<C:\PROGRAM FILES\QUARTERLY REPORT.XLS>)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"written with slashes", u"/fe C:/PROGRA~1/REPORT~1.XLS", uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(C:\PROGRAM FILES\QUARTERLY REPORT.XLS)", {uR"(C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"a long-path name", uR"(/fe \\?\C:\PROGRA~1\REPORT~1.XLS)", uR"(\\?\C:\PROGRAM FILES\QUARTERLY REPORT.XLS)",
+         uR"(\\?\C:\PROGRAM FILES\QUARTERLY REPORT.XLS)", {uR"(\\?\C:\PROGRA~1\REPORT~1.XLS)"}},
+        {"made full first", u"/fe report~1.xls", uR"(C:\USERS\PUBLIC\DOCUMENTS\QUARTERLY REPORT.XLS)",
+         uR"(C:\USERS\PUBLIC\DOCUMENTS\QUARTERLY REPORT.XLS)", {uR"(C:\Users\Public\Documents\report~1.xls)"}},
+        {"no such file", uR"(/fe C:\NOSUCH~1\A.TXT)", uR"(C:\NOSUCH~1\A.TXT)", uR"(C:\NOSUCH~1\A.TXT)",
+         {uR"(C:\NOSUCH~1\A.TXT)"}},
+        {"a share without short names", uR"(/fe \\srv\sh\Notes~2026.txt)", uR"(\\SRV\SH\NOTES~2026.TXT)",
+         uR"(\\SRV\SH\NOTES~2026.TXT)", {uR"(\\srv\sh\Notes~2026.txt)"}},
+        {"no ~, no call", uR"(/fe C:\Program Files\a.txt C:\b.txt)", uR"(C:\PROGRAM FILES\A.TXT)",
+         u"C:\\PROGRAM FILES\\A.TXT\r\nC:\\B.TXT", {}},
+        {"a device is no file", u"/fe nul", u"NUL", uR"(\NUL)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PromptFolder prompt;
+        const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail), {}, nullptr, &prompt);
+        EXPECT_EQ(run.file_name, c.file_name);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
+        EXPECT_EQ(prompt.long_asked, c.long_asked);
+    }
+}
+
 TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
     const struct {
         const char* what;
@@ -202,6 +258,8 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
          uR"(<\\FILESRV\SHARE\D>)", uR"(<\\FILESRV\SHARE\D>)"},
         {"without E the window opens", u"/s", u"/", {uR"(C:\a\x.txt)"}, {}, uR"(C:\A\X.TXT)", uR"(C:\A\X.TXT)"},
         {"P and F: the message, nothing copied", u"/pfs", u"/pf", {uR"(C:\a\x.txt)"}, {}, u"", u""},
+        {"the names alone", u"/besn", u"/ben", {uR"(C:\a\x.txt)", uR"(D:\b c\y.txt)"}, {true, true}, u"X.TXT",
+         u"X.TXT\r\nY.TXT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,7 +282,51 @@ TEST(SelectionRun, IsPlannedAsSendToWithTheSameNames) {
         EXPECT_EQ(JOINED_LINES(run.clipboard_lines), JOINED_LINES(send_to.clipboard_lines));
         EXPECT_EQ(run.forms.network, send_to.forms.network);
         EXPECT_EQ(run.forms.mail, send_to.forms.mail);
+        EXPECT_EQ(run.links, send_to.links);
     }
+}
+
+// The names alone (B, Send To's 「ファイル名をコピー」), as a column of a
+// spreadsheet takes them: each file's or folder's name without its folder,
+// one line for each name in the order given, two of one name twice, in
+// capitals unless case tells the file apart. The network and mail forms
+// have nothing to do with a name, and a name is no link.
+TEST(CommandLineRun, CopiesTheFilesNamesAlone) {
+    const struct {
+        const char* what;
+        const char16_t* tail;
+        PATH_FORMS stored;
+        const char16_t* shown;   // Text1
+        const char16_t* copied;  // the clipboard
+    } cases[] = {
+        {"three files, as Explorer passes them", uR"(/ben "C:\Users\Public\Report 2026.xlsx" C:\a\b.txt "D:\x y\z")", {},
+         uR"(REPORT 2026.XLSX)", u"REPORT 2026.XLSX\r\nB.TXT\r\nZ"},
+        {"a folder's own name", uR"(/be C:\Users\Public\Documents)", {}, u"DOCUMENTS", u"DOCUMENTS"},
+        {"one name in two folders, twice", uR"(/be C:\a\x.txt C:\b\x.txt)", {}, u"X.TXT", u"X.TXT\r\nX.TXT"},
+        {"the forms stored", uR"(/be X:\D\A.TXT C:\E\B.TXT)", {true, true}, u"A.TXT", u"A.TXT\r\nB.TXT"},
+        {"the forms asked for", uR"(/beum X:\D\A.TXT)", {}, u"A.TXT", u"A.TXT"},
+        {"a drive's root has no name", uR"(/be "D:\" C:\a.txt)", {}, u"", u"A.TXT"},
+        {"a share's root is its share", uR"(/be \\srv\Share)", {}, u"SHARE", u"SHARE"},
+        {"a WSL share keeps its case", uR"(/be \\wsl$\Ubuntu\home\Me\Notes.md)", {}, u"Notes.md", u"Notes.md"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDrives drives = OFFICE_DRIVES();
+        const TAIL_READING reading = READ_TAIL(c.tail);
+        ASSERT_TRUE(reading.file_names);
+        const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(reading, c.stored, &drives);
+        EXPECT_EQ(run.text, c.shown);
+        EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
+        EXPECT_FALSE(run.links);
+        EXPECT_EQ(TEXT_OF(run.label), FILE_LABEL);
+        EXPECT_EQ(run.check_value, 0);
+        // The dialog and INFILE's name keep the whole first name.
+        EXPECT_EQ(run.file_name.empty(), false);
+        EXPECT_EQ(drives.connection_questions, 0);
+    }
+    // The mail form's links stay for the paths.
+    EXPECT_TRUE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fem C:\a.txt)")).links);
+    EXPECT_EQ(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/be C:\a\x.txt)")).file_name, uR"(C:\A\X.TXT)");
 }
 // U and M turn a form on for the run, whatever is stored; the window shows
 // the first name in the forms, the clipboard gets every one, and the dialog

@@ -101,7 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Tails, SwitchParse, ::testing::Values(
     SwitchCase{"a second group after blanks", u"/p  \t/e/u x", 0, 1, 0, u" \t/E/U X", false, TAIL_ASKS::GROUPS_APART,
                {}},
     SwitchCase{"a name from the root after a group", u"/p /tmp/a.txt", 0, 1, 0, u"/TMP/A.TXT", false, COPY,
-               {u"/tmp/a.txt"}}), test::RowName());
+               {u"/tmp/a.txt"}},
+    // A group after a name once made "C:\A.TXT \E" a name nobody gave.
+    SwitchCase{"a group after a name", uR"(/fe C:\a.txt /e)", 2, 0, 1, uR"(C:\A.TXT /E)", false,
+               TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a group after a quoted name", uR"(/f "C:\a b.txt" /pe)", 0, 0, 1, uR"("C:\A B.TXT" /PE)", false,
+               TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"a group between names", uR"(/f C:\a.txt /e D:\b.txt)", 0, 0, 1, uR"(C:\A.TXT /E D:\B.TXT)", false,
+               TAIL_ASKS::GROUPS_APART, {}},
+    SwitchCase{"no switch text after a name", uR"(/f C:\a.txt /x)", 0, 0, 1, uR"(C:\A.TXT /X)", false, COPY,
+               {uR"(C:\a.txt /x)"}},
+    SwitchCase{"a group inside quotes is a name's", uR"(/f "C:\a /e")", 0, 0, 1, uR"("C:\A /E")", false, COPY,
+               {uR"(C:\a /e)"}},
+    // Quoted as scripts quote every argument.
+    SwitchCase{"help in quotes", u"\"/?\"", 0, 0, 0, u"\"/?\"", false, TAIL_ASKS::HELP, {}},
+    SwitchCase{"a folder's closing backslash before the quote", uR"(/fe "C:\My Dir\\")", 2, 0, 1, uR"("C:\MY DIR\\")",
+               false, COPY, {uR"(C:\My Dir\)"}},
+    SwitchCase{"an extension glued to the quote", uR"(/fe "C:\a b".txt)", 2, 0, 1, uR"("C:\A B".TXT)", false, COPY,
+               {uR"(C:\a b.txt)"}}), test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"PF", uR"(/PF c:\a)", 0, 1, 2, uR"(C:\A)", true, CONFLICT, {}},
@@ -110,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Conflicts, SwitchParse, ::testing::Values(
     SwitchCase{"PF alone", u"/pf", 0, 1, 2, u"", true, CONFLICT, {}},
     SwitchCase{"PF before S", u"/pfs", 0, 1, 2, u"", true, CONFLICT, {}},
     SwitchCase{"F with E is no conflict", uR"(/fe c:\a)", 2, 0, 1, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
+    // B, the names alone, excludes both as they exclude each other.
+    SwitchCase{"B with P", uR"(/bpe c:\a)", 3, 2, 0, uR"(C:\A)", true, CONFLICT, {}},
+    SwitchCase{"F with B", uR"(/fb c:\a)", 0, 0, 1, uR"(C:\A)", true, CONFLICT, {}},
+    SwitchCase{"all three", uR"(/pfb c:\a)", 0, 1, 2, uR"(C:\A)", true, CONFLICT, {}},
+    SwitchCase{"B with E is no conflict", uR"(/ben c:\a)", 2, 0, 0, uR"(C:\A)", false, COPY, {uR"(c:\a)"}},
     SwitchCase{"P and F in the file text only", uR"(/e c:\pf)", 1, 0, 0, uR"(C:\PF)", false, COPY, {uR"(c:\pf)"}}),
     test::RowName());
 
@@ -123,16 +145,18 @@ TEST(ReadTail, EndsWhereEitherGroupAsksTo) {
     } cases[] = {
         {u"/fe", true}, {u"/f", false}, {u"/p /e report.txt", true}, {u"/p /f report.txt", false},
         {u"/pe /f report.txt", true}, {u"/?", false}, {u"/e c:\\a", true}, {u"c:\\a /e", true},
-        {u"/pfe c:\\a", false}, {u"", false},
+        {u"/pfe c:\\a", false}, {u"", false}, {u"/fe c:\\a /e", true}, {u"/f c:\\a /e", true},
+        {u"/f c:\\a /p", false},
     };
     for (const auto& c : cases) EXPECT_EQ(READ_TAIL(c.tail).ends, c.ends) << TO_UTF8(c.tail);
 }
 
-// U, M, S and N join E, P and F in the group, in any case and any order.
+// U, M, S, N and B join E, P and F in the group, in any case and any order.
 TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
     struct Case {
         const char16_t* tail;
         std::int32_t e, p, f, u, m, s, n;
+        std::int32_t b = 0;
     };
     const Case cases[] = {
         {uR"(/feu c:\a)", 2, 0, 1, 3, 0, 0, 0},   {uR"(/pem c:\a)", 2, 1, 0, 0, 3, 0, 0},
@@ -143,6 +167,8 @@ TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
         {uR"(/e c:\s)", 1, 0, 0, 0, 0, 0, 0},
         {uR"(/fen c:\a)", 2, 0, 1, 0, 0, 0, 3}, {uR"(/fesn c:\a)", 2, 0, 1, 0, 0, 3, 4},
         {uR"(/e c:\n)", 1, 0, 0, 0, 0, 0, 0},
+        {uR"(/ben c:\a)", 2, 0, 0, 0, 0, 0, 3, 1}, {uR"(/umB c:\a)", 0, 0, 0, 1, 2, 0, 0, 3},
+        {uR"(/e c:\b)", 1, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const SWITCHES s = SWITCH_PARSE(c.tail);
@@ -154,6 +180,7 @@ TEST(SwitchParse, FindsTheFormLettersAnywhereInTheGroup) {
         EXPECT_EQ(s.M_POS, c.m);
         EXPECT_EQ(s.S_POS, c.s);
         EXPECT_EQ(s.N_POS, c.n);
+        EXPECT_EQ(s.B_POS, c.b);
         EXPECT_FALSE(s.FILE_TEXT.empty());
     }
 }
@@ -169,6 +196,26 @@ TEST(SwitchParse, PositionsOfALongGroupStayNonZero) {
 TEST(SwitchParse, ConflictMessageIsTheProgramsOwnText) {
     EXPECT_EQ(std::u16string(TEXT_OF(TEXT_ID::SWITCH_CONFLICT)),
               u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。");
+}
+
+// The message names what was given together: P and F in the program's own
+// words, or which of them came with B.
+TEST(ReadTail, SaysWhichSwitchesConflict) {
+    const struct {
+        const char16_t* tail;
+        const char16_t* message;  // nullptr: no conflict
+    } cases[] = {
+        {uR"(/pf c:\a)", u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。"},
+        {uR"(/pfb c:\a)", u"起動時の動作指定で排他スイッチ、PとFが双方指定されています。"},
+        {uR"(/bp c:\a)", u"起動時の動作指定で排他スイッチ、PとBが双方指定されています。"},
+        {uR"(/Bf c:\a)", u"起動時の動作指定で排他スイッチ、FとBが双方指定されています。"},
+        {uR"(/be c:\a)", nullptr},
+    };
+    for (const auto& c : cases) {
+        const TAIL_READING reading = READ_TAIL(c.tail);
+        EXPECT_EQ(reading.asks == TAIL_ASKS::CONFLICT, c.message != nullptr) << TO_UTF8(c.tail);
+        EXPECT_EQ(reading.conflict, c.message ? c.message : u"") << TO_UTF8(c.tail);
+    }
 }
 
 }  // namespace

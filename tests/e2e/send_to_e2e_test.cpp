@@ -18,24 +18,32 @@
 namespace kestrune::e2e {
 namespace {
 
-// Alt+Space then U deletes both shortcuts, at `full` and `folder`; then the
+// Alt+Space then U deletes the three shortcuts, at `links`; then the
 // program is closed and ends as it should.
-void REMOVE_BOTH_THEN_CLOSE(KestruneProcess& program, HWND window, const std::wstring& full,
-                            const std::wstring& folder) {
+void REMOVE_ALL_THEN_CLOSE(KestruneProcess& program, HWND window, const std::vector<std::wstring>& links) {
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'U'),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。" +
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。" +
                   test::ELEVATED_ACCOUNT_LINE());
-    EXPECT_EQ(GetFileAttributesW(full.c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const std::wstring& link : links) EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES) << link;
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WAIT_EXIT(), 0u);
 }
 
-// Runs a shortcut as Explorer's Send To does: its target with its arguments
-// and the file's name, quoted when it holds a blank, in its working folder.
-// The exit code.
+// What follows the program's name when Explorer's Send To runs a shortcut
+// for `files`: the shortcut's arguments, then each file's name, quoted when
+// it holds a blank.
+std::wstring EXPLORER_TAIL(const test::SHORTCUT& link, const std::vector<std::wstring>& files) {
+    std::wstring tail = link.arguments;
+    for (const std::wstring& file : files) {
+        tail += file.find(L' ') == std::wstring::npos ? L" " + file : L" \"" + file + L"\"";
+    }
+    return tail;
+}
+
+// Runs a shortcut as Explorer's Send To does: its target with
+// EXPLORER_TAIL, in its working folder. The exit code.
 DWORD RUN_AS_EXPLORER_DOES(const test::SHORTCUT& link, const std::wstring& file) {
-    std::wstring command_line = L"\"" + link.target + L"\" " + link.arguments + L" \"" + file + L"\"";
+    std::wstring command_line = L"\"" + link.target + L"\" " + EXPLORER_TAIL(link, {file});
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -51,7 +59,7 @@ DWORD RUN_AS_EXPLORER_DOES(const test::SHORTCUT& link, const std::wstring& file)
 }
 
 // The user's Send To folder, its shortcuts of ours put back afterwards as
-// they were, and the names of the two.
+// they were, and the names of the three.
 class SendToEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,6 +70,8 @@ protected:
     const std::wstring send_to = test::SEND_TO();
     const std::wstring full = send_to + L"\\フルパスをコピー.lnk";
     const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
+    const std::wstring names = send_to + L"\\ファイル名をコピー.lnk";
+    const std::vector<std::wstring> all_three = {full, folder, names};
 };
 
 // The last lines of a register that leaves the shortcuts in the menu.
@@ -85,7 +95,7 @@ TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemo
     EXPECT_FALSE(HAS_LOADED(program.ID(), L"shell32.dll"));
 
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" +
                   test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11);
     EXPECT_TRUE(HAS_LOADED(program.ID(), L"shell32.dll"));
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
@@ -95,6 +105,7 @@ TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemo
     } uses[] = {
         {full, LR"(C:\PROGRAM FILES\SUB DIR\X Y.TXT)"},
         {folder, LR"(C:\PROGRAM FILES\SUB DIR)"},
+        {names, L"X Y.TXT"},
     };
     for (const auto& use : uses) {
         const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(use.link);
@@ -105,7 +116,7 @@ TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemo
         EXPECT_EQ(CLIPBOARD_TEXT(), use.copied);
     }
 
-    REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);
+    REMOVE_ALL_THEN_CLOSE(program, window, all_three);
 }
 
 // Explorer runs a program opened inside a ZIP file from a copy in the
@@ -113,8 +124,7 @@ TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemo
 // changes nothing, a good registration included; remove works all the same.
 TEST_F(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWorks) {
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
-    ASSERT_TRUE(test::WRITE_SHORTCUT(full, exe));
-    ASSERT_TRUE(test::WRITE_SHORTCUT(folder, exe));
+    for (const std::wstring& link : all_three) ASSERT_TRUE(test::WRITE_SHORTCUT(link, exe));
     const std::map<std::wstring, std::string> before = test::FOLDER_CONTENTS(send_to);
 
     // Under a scratch folder in the temporary folder, as Explorer names its copy.
@@ -135,7 +145,7 @@ TEST_F(SendToEndToEnd, FromACopyInTheTemporaryFolderRegisterRefusesAndRemoveWork
                   L"ZIP を展開したフォルダーの KESTRUNE.EXE から登録してください。");
     EXPECT_EQ(test::FOLDER_CONTENTS(send_to), before);
 
-    REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);
+    REMOVE_ALL_THEN_CLOSE(program, window, all_three);
 }
 
 // A KESTRUNE.EXE downloaded and extracted by Windows' own ZIP folders
@@ -162,15 +172,15 @@ TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWrite
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" +
                   test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     const std::map<std::wstring, std::string> registered = test::FOLDER_CONTENTS(send_to);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" +
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" +
                   test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     EXPECT_EQ(test::FOLDER_CONTENTS(send_to), registered);
 
-    REMOVE_BOTH_THEN_CLOSE(program, window, full, folder);
+    REMOVE_ALL_THEN_CLOSE(program, window, all_three);
     test::DELETE_FILE(copy + L":Zone.Identifier");
     test::DELETE_FILE(copy);
     RemoveDirectoryW(downloads.c_str());
@@ -219,8 +229,42 @@ TEST_F(SendToEndToEnd, ACopyFromOurShortcutShowsTheNoticeAndLeavesTheFocusWhereI
     EXPECT_EQ(quiet.WAIT_EXIT(), 0u);
     DestroyWindow(working);
 
-    test::DELETE_FILE(full);
-    test::DELETE_FILE(folder);
+    for (const std::wstring& link : all_three) test::DELETE_FILE(link);
+}
+
+// The file names' shortcut run as Explorer runs it for three items, two of
+// them with blanks and so quoted, one in Japanese, one a folder: each name
+// alone on its line, in the order given, upper-cased; neither "< >" nor a
+// link although the mail form is stored; the first name kept as INFILE;
+// the notice shown.
+TEST_F(SendToEndToEnd, TheFileNamesShortcutCopiesEachNameAloneOnItsLine) {
+    {
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(L""));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        MESSAGE_AFTER_CHOOSING(program, window, 'I');
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    }
+    const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(names);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->arguments, L"/ben");
+    const std::wstring tail = EXPLORER_TAIL(
+        *link, {LR"(C:\Program Files\Sub Dir\x y.txt)", LR"(C:\資料\見積書.xlsx)", LR"(C:\Users\Public\Sub Dir)"});
+    ASSERT_EQ(tail, LR"(/ben "C:\Program Files\Sub Dir\x y.txt" C:\資料\見積書.xlsx "C:\Users\Public\Sub Dir")");
+
+    WRITE_SETTING(L"MAIL", L"1");
+    SET_CLIPBOARD_TEXT(L"OLD");
+    KestruneProcess program;
+    ASSERT_TRUE(program.START(tail, link->target, link->working_folder));
+    HWND notice = program.WAIT_WINDOW(L"KestruneNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(WINDOW_TEXT(notice), L"クリップボードにコピーしました\r\nX Y.TXT\r\nほか 2 件");
+    EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    EXPECT_EQ(CLIPBOARD_TEXT(), L"X Y.TXT\r\n見積書.XLSX\r\nSUB DIR");
+    EXPECT_EQ(test::CLIPBOARD_HTML_LINES(), std::nullopt);
+    EXPECT_EQ(READ_SETTING(L"INFILE"), L"X Y.TXT");
 }
 
 }  // namespace

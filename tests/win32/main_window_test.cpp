@@ -570,18 +570,39 @@ TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
     }
 }
 
+// Any two of P, F and B: the message names them, in the language chosen,
+// and nothing is copied or shown.
 TEST_F(MainWindowTest, ConflictingSwitchesShowTheMessageAndDoNothingElse) {
-    test::SET_CLIPBOARD_TEXT(L"OLD");
-    DialogAnswerer box(test::PRESS_BUTTON(IDOK));
-    mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/PF c:\a.txt)")));
-    ASSERT_TRUE(box.DONE());
-    EXPECT_EQ(box.text, W(TEXT_OF(TEXT_ID::SWITCH_CONFLICT)));
-    EXPECT_EQ(box.title, L"Kestrune");
-    EXPECT_TRUE(box.has_icon);
-    EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"");
-    EXPECT_FALSE(CHECKED());
-    EXPECT_EQ(mf->CommonDialog1.FileName, u"");
-    EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
+    struct InLanguage {
+        explicit InLanguage(LANGUAGE language) { SET_LANGUAGE(language); }
+        ~InLanguage() { SET_LANGUAGE(LANGUAGE::JAPANESE); }
+    };
+    const struct {
+        const char16_t* tail;
+        LANGUAGE language;
+        std::wstring said;
+    } cases[] = {
+        {uR"(/PF c:\a.txt)", LANGUAGE::JAPANESE, W(TEXT_OF(TEXT_ID::SWITCH_CONFLICT))},
+        {uR"(/bp c:\a.txt)", LANGUAGE::JAPANESE, L"起動時の動作指定で排他スイッチ、PとBが双方指定されています。"},
+        {uR"(/FBE c:\a.txt)", LANGUAGE::JAPANESE, L"起動時の動作指定で排他スイッチ、FとBが双方指定されています。"},
+        {uR"(/bp c:\a.txt)", LANGUAGE::ENGLISH,
+         L"The start-up switches P and B exclude each other, and both were given."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(W(c.tail)));
+        const InLanguage language(c.language);
+        test::SET_CLIPBOARD_TEXT(L"OLD");
+        DialogAnswerer box(test::PRESS_BUTTON(IDOK));
+        mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail)));
+        ASSERT_TRUE(box.DONE());
+        EXPECT_EQ(box.text, c.said);
+        EXPECT_EQ(box.title, L"Kestrune");
+        EXPECT_TRUE(box.has_icon);
+        EXPECT_EQ(WINDOW_TEXT(mf->Text1()), L"");
+        EXPECT_FALSE(CHECKED());
+        EXPECT_EQ(mf->CommonDialog1.FileName, u"");
+        EXPECT_EQ(CLIPBOARD_TEXT(), L"OLD");
+    }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ using test::WRITE_SHORTCUT;
 
 std::wstring W(std::u16string_view text) { return WIDE(text); }
 
-// The commands' work in `folder`: on the two Send To shortcuts, and on the
+// The commands' work in `folder`: on the three Send To shortcuts, and on the
 // keyboard route's.
 SEND_TO_REPORT REGISTER_SEND_TO(std::u16string_view exe_path, std::u16string_view folder,
                                 std::u16string_view temporary_folder, const SendToCalls& calls = {}) {
@@ -61,6 +61,9 @@ SEND_TO_REPORT REMOVE_KEYBOARD_ROUTE(std::u16string_view exe_path, std::u16strin
 
 const std::wstring FULL = L"フルパスをコピー";
 const std::wstring FOLDER = L"フォルダーをコピー";
+const std::wstring FILE_NAMES = L"ファイル名をコピー";
+// The files of the three.
+const std::set<std::wstring> THREE_LINKS = {FULL + L".lnk", FOLDER + L".lnk", FILE_NAMES + L".lnk"};
 
 // A register or remove run's message as the user reads it.
 std::wstring SAID(const SEND_TO_REPORT& report) { return W(report.text); }
@@ -229,9 +232,11 @@ protected:
         for (const auto& [name, fingerprint] : FOLDER_CONTENTS(folder)) names.insert(name);
         return names;
     }
-    // Both shortcuts point to `program` as the user's Send To needs them,
+    // The three shortcuts, or those of them named in `which`, point to
+    // `program` as the user's Send To needs them, each with its switches,
     // and show in its menu.
-    static void EXPECT_POINT_TO(const std::wstring& folder, const std::wstring& program) {
+    static void EXPECT_POINT_TO(const std::wstring& folder, const std::wstring& program,
+                                const std::set<std::wstring>& which = THREE_LINKS) {
         const std::wstring program_folder = program.substr(0, program.rfind(L'\\'));
         const struct {
             const std::wstring& name;
@@ -240,8 +245,10 @@ protected:
         } expected[] = {
             {FULL, L"/fen", L"ファイルのフルパスをクリップボードにコピーします"},
             {FOLDER, L"/pen", L"ファイルのあるフォルダーのパスをクリップボードにコピーします"},
+            {FILE_NAMES, L"/ben", L"ファイルの名前だけを、フォルダーを除いて1行に1つずつクリップボードにコピーします"},
         };
         for (const auto& e : expected) {
+            if (!which.count(e.name + L".lnk")) continue;
             const std::optional<test::SHORTCUT> link = READ_SHORTCUT(LINK_IN(folder, e.name));
             ASSERT_TRUE(link) << e.name;
             EXPECT_EQ(link->target, program) << e.name;
@@ -277,20 +284,20 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
 
     SEND_TO_REPORT report = REGISTER(exe, send_to);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11);
+              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, exe);
-    expect_added({FULL + L".lnk", FOLDER + L".lnk"}, "after register");
+    expect_added(THREE_LINKS, "after register");
 
     // The program was moved: the same shortcuts now point to its new place.
     report = REGISTER(moved, send_to);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
+              L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を、"
               L"このプログラムを指すように更新しました。" +
                   WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, moved);
-    expect_added({FULL + L".lnk", FOLDER + L".lnk"}, "after register again");
+    expect_added(THREE_LINKS, "after register again");
 
     // A shortcut of the same name to another program is the user's.
     const std::wstring other = MAKE_FILE(scratch.PATH() + L"\\Other Tool", L"Other.exe");
@@ -299,20 +306,22 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
     const std::optional<std::string> users = FILE_BYTES(LINK_IN(send_to, FOLDER));
     report = REGISTER(exe, send_to);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
+              L"「送る」メニューの「フルパスをコピー」と「ファイル名をコピー」を、このプログラムを指すように更新しました。\r\n"
               L"「フォルダーをコピー」は別のプログラムを指しているため、変更しませんでした。リンク先: " +
                   other + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
     EXPECT_EQ(READ_SHORTCUT(LINK_IN(send_to, FULL))->target, exe);
+    EXPECT_EQ(READ_SHORTCUT(LINK_IN(send_to, FILE_NAMES))->target, exe);
     EXPECT_EQ(FILE_BYTES(LINK_IN(send_to, FOLDER)), users);
 
     report = REMOVE(exe, send_to);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューから「フルパスをコピー」を削除しました。\r\n"
+              L"「送る」メニューから「フルパスをコピー」と「ファイル名をコピー」を削除しました。\r\n"
               L"「フォルダーをコピー」は別のプログラムを指しているため、削除しませんでした。リンク先: " +
                   other);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONEXCLAMATION));
     EXPECT_EQ(GetFileAttributesW(LINK_IN(send_to, FULL).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW(LINK_IN(send_to, FILE_NAMES).c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(FILE_BYTES(LINK_IN(send_to, FOLDER)), users);
     expect_added({FOLDER + L".lnk"}, "after remove");
 
@@ -357,23 +366,26 @@ TEST_F(SendToTest, AnExistingShortcutIsOursByItsTargetsFileNameAlone) {
 
         const std::wstring text = SAID(REGISTER(exe, folder.PATH()));
         EXPECT_NE(text.find(c.line), std::wstring::npos) << c.what << "\n" << testing::PrintToString(text);
-        // The second is made whatever became of the first.
-        EXPECT_EQ(READ_SHORTCUT(LINK_IN(folder.PATH(), FOLDER))->target, exe) << c.what;
+        // The others are made whatever became of the first.
+        for (const std::wstring& made : {FOLDER, FILE_NAMES}) {
+            EXPECT_EQ(READ_SHORTCUT(LINK_IN(folder.PATH(), made))->target, exe) << c.what;
+        }
         if (c.replaced) {
             EXPECT_EQ(READ_SHORTCUT(path)->target, exe) << c.what;
         } else {
             std::map<std::wstring, std::string> after = FOLDER_CONTENTS(folder.PATH());
             after.erase(FOLDER + L".lnk");
+            after.erase(FILE_NAMES + L".lnk");
             EXPECT_EQ(after, before) << c.what;
         }
     }
 }
 
 // A step that fails leaves the folder as it was: no temporary, no backup,
-// no half of the pair, and each updated shortcut's own file back in its
-// place, untouched (its bytes, its attributes, its time). The message gives
-// the system's reason for the step that failed. Whenever a file is moved,
-// the temporaries and backups are hidden.
+// no shortcut of the set made alone, and each updated shortcut's own file
+// back in its place, untouched (its bytes, its attributes, its time). The
+// message gives the system's reason for the step that failed. Whenever a
+// file is moved, the temporaries and backups are hidden.
 TEST_F(SendToTest, AFailedStepLeavesTheFolderAsItWas) {
     const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
     const std::wstring taken = W(SYSTEM_ERROR_TEXT(ERROR_FILE_EXISTS));
@@ -502,17 +514,19 @@ TEST_F(SendToTest, ARollBackNeverReplacesAFileThatCameMeanwhile) {
 // another process's change to the Send To or Start menu folder until then.
 TEST_F(SendToTest, TheShellIsToldOfEachShortcutMadeUpdatedOrRemoved) {
     const std::wstring route = LINK(L"Kestrune 選択中のファイルのパスをコピー");
+    // `event` for each of the three Send To shortcuts, in their order.
+    const auto each = [&](LONG event) {
+        return Notices{{event, LINK(FULL)}, {event, LINK(FOLDER)}, {event, LINK(FILE_NAMES)}};
+    };
     const struct {
         const char* what;
         std::function<void()> command;
         Notices told;
     } steps[] = {
-        {"made", [&] { REGISTER(exe, links); }, {{SHCNE_CREATE, LINK(FULL)}, {SHCNE_CREATE, LINK(FOLDER)}}},
+        {"made", [&] { REGISTER(exe, links); }, each(SHCNE_CREATE)},
         {"already there", [&] { REGISTER(exe, links); }, {}},
-        {"updated",
-         [&] { REGISTER(moved, links); },
-         {{SHCNE_UPDATEITEM, LINK(FULL)}, {SHCNE_UPDATEITEM, LINK(FOLDER)}}},
-        {"removed", [&] { REMOVE(moved, links); }, {{SHCNE_DELETE, LINK(FULL)}, {SHCNE_DELETE, LINK(FOLDER)}}},
+        {"updated", [&] { REGISTER(moved, links); }, each(SHCNE_UPDATEITEM)},
+        {"removed", [&] { REMOVE(moved, links); }, each(SHCNE_DELETE)},
         {"nothing to remove", [&] { REMOVE(moved, links); }, {}},
         {"the keyboard route's made",
          [&] { REGISTER_KEYBOARD_ROUTE(U16(exe), U16(links), U16(temporary), CALLS(MoveFileExW)); },
@@ -528,33 +542,67 @@ TEST_F(SendToTest, TheShellIsToldOfEachShortcutMadeUpdatedOrRemoved) {
     }
 }
 
-// Registering again where both shortcuts already point here with their
-// switches writes nothing, and says so. One that the menu does not show
-// (hidden) is written again.
+// Registering again where the three shortcuts already point here with
+// their switches writes nothing, and says so. One that the menu does not
+// show (hidden) is written again.
 TEST_F(SendToTest, RegisteringAgainWritesNothing) {
     ASSERT_EQ(REGISTER(exe, links).style, static_cast<unsigned>(MB_ICONINFORMATION));
-    AGE(LINK(FULL));
-    AGE(LINK(FOLDER));
+    for (const std::wstring& name : {FULL, FOLDER, FILE_NAMES}) AGE(LINK(name));
     const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
 
     SEND_TO_REPORT report = REGISTER(exe, links);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" + WINDOWS_11);
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_EQ(FOLDER_CONTENTS(links), before);
     // Started by its 8.3 name, the program is still the one they point to.
     EXPECT_EQ(SAID(REGISTER(SHORT_FORM(exe), links)),
-              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" + WINDOWS_11);
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" + WINDOWS_11);
     EXPECT_EQ(FOLDER_CONTENTS(links), before);
 
     ASSERT_TRUE(SetFileAttributesW(LINK(FULL).c_str(), FILE_ATTRIBUTE_HIDDEN));
     report = REGISTER(exe, links);
     EXPECT_EQ(SAID(report),
               L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。\r\n"
-              L"「送る」メニューには「フォルダーをコピー」がすでに登録されています。" +
+              L"「送る」メニューには「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" +
                   WINDOWS_11);
     EXPECT_POINT_TO(links, exe);
     EXPECT_EQ(FOLDER_CONTENTS(links).at(FOLDER + L".lnk"), before.at(FOLDER + L".lnk"));
+    EXPECT_EQ(FOLDER_CONTENTS(links).at(FILE_NAMES + L".lnk"), before.at(FILE_NAMES + L".lnk"));
+}
+
+// Where an earlier version made the two older shortcuts, to this
+// executable with their switches, register adds the file names' one beside
+// them and leaves them unwritten (their bytes, attributes and time); the
+// message says which was made and which were there. Remove then deletes
+// all three.
+TEST_F(SendToTest, OverAnEarlierVersionsTwoRegisterAddsTheFileNamesOneAndRemoveTakesAllThree) {
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), exe, L"/fen"));
+    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FOLDER), exe, L"/pen"));
+    AGE(LINK(FULL));
+    AGE(LINK(FOLDER));
+    const std::map<std::wstring, std::string> before = FOLDER_CONTENTS(links);
+
+    SEND_TO_REPORT report = REGISTER(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューに「ファイル名をコピー」を登録しました。\r\n"
+              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」がすでに登録されています。" +
+                  WINDOWS_11);
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_POINT_TO(links, exe, {FILE_NAMES + L".lnk"});
+    std::map<std::wstring, std::string> after = FOLDER_CONTENTS(links);
+    EXPECT_EQ(after.erase(FILE_NAMES + L".lnk"), 1u);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(NOTICES, (Notices{{SHCNE_CREATE, LINK(FILE_NAMES)}}));
+
+    NOTICES.clear();
+    report = REMOVE(exe, links);
+    EXPECT_EQ(SAID(report),
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
+    EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
+    EXPECT_EQ(NOTICES,
+              (Notices{{SHCNE_DELETE, LINK(FULL)}, {SHCNE_DELETE, LINK(FOLDER)}, {SHCNE_DELETE, LINK(FILE_NAMES)}}));
 }
 
 // The executable's mark of the web, as a stand-in reads it: the message
@@ -590,7 +638,7 @@ TEST_F(SendToTest, AProgramFromTheInternetIsToldHowToUnblock) {
         test::ScratchFolder folder;
         const SEND_TO_REPORT report =
             REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary), {MoveFileExW, TOKEN_AS_SAID, MARK_AS_SAID});
-        EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" +
+        EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" +
                                     WINDOWS_11 + c.warning)
             << c.what;
         EXPECT_EQ(report.style, static_cast<unsigned>(c.warning.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION))
@@ -650,7 +698,7 @@ TEST_F(SendToTest, RegisterRefusesFromTheTemporaryFolderOrAPathTooLong) {
         EXPECT_EQ(FOLDER_CONTENTS(links), before) << c.what;
     }
     EXPECT_EQ(SAID(REMOVE(SHORT_FORM(exe), links)),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。");
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
 }
 
 // The shortcuts hold the executable's path in its long form without
@@ -673,7 +721,7 @@ TEST_F(SendToTest, ShortcutsHoldTheExecutablesLongPath) {
         EXPECT_EQ(REGISTER(c.started_as, folder.PATH()).style, static_cast<unsigned>(MB_ICONINFORMATION)) << c.what;
         EXPECT_POINT_TO(folder.PATH(), program);
         EXPECT_EQ(SAID(REMOVE(c.started_as, folder.PATH())),
-                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。")
+                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。")
             << c.what;
     }
 }
@@ -684,25 +732,24 @@ TEST_F(SendToTest, ShortcutsHoldTheExecutablesLongPath) {
 // the folder, hidden or not.
 TEST_F(SendToTest, AMomentaryHoldByAnotherProgramIsWaitedOut) {
     const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
-    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FULL), old_place));
-    ASSERT_TRUE(WRITE_SHORTCUT(LINK(FOLDER), old_place));
+    for (const std::wstring& name : {FULL, FOLDER, FILE_NAMES}) ASSERT_TRUE(WRITE_SHORTCUT(LINK(name), old_place));
     {
         test::FileHeldElsewhere held(LINK(FULL), 700);
         ASSERT_TRUE(held.HELD());
         const SEND_TO_REPORT report = REGISTER(exe, links);
         EXPECT_EQ(SAID(report),
-                  L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」を、"
+                  L"「送る」メニューの「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を、"
                   L"このプログラムを指すように更新しました。" +
                       WINDOWS_11);
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     }
     EXPECT_POINT_TO(links, exe);
-    EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{FULL + L".lnk", FOLDER + L".lnk"}));
+    EXPECT_EQ(NAMES_IN(links), THREE_LINKS);
     {
         test::FileHeldElsewhere held(LINK(FOLDER), 700);
         ASSERT_TRUE(held.HELD());
         const SEND_TO_REPORT report = REMOVE(exe, links);
-        EXPECT_EQ(SAID(report), L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。");
+        EXPECT_EQ(SAID(report), L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     }
     EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
@@ -714,7 +761,7 @@ TEST_F(SendToTest, AMomentaryHoldByAnotherProgramIsWaitedOut) {
 TEST_F(SendToTest, AnOldShortcutThatCannotBeDeletedStaysHiddenAndIsNamed) {
     const std::wstring old_place = MAKE_FILE(scratch.PATH() + L"\\old", L"KESTRUNE.EXE");
     const std::wstring registered =
-        L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+        L"「送る」メニューに「フォルダーをコピー」と「ファイル名をコピー」を登録しました。\r\n"
         L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。";
     const struct {
         const char* what;
@@ -738,7 +785,7 @@ TEST_F(SendToTest, AnOldShortcutThatCannotBeDeletedStaysHiddenAndIsNamed) {
         watch.LET_GO();
 
         EXPECT_POINT_TO(folder.PATH(), exe);
-        std::set<std::wstring> names{FULL + L".lnk", FOLDER + L".lnk"};
+        std::set<std::wstring> names = THREE_LINKS;
         if (!c.held) {
             EXPECT_EQ(SAID(report), registered + WINDOWS_11) << c.what;
             EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION)) << c.what;
@@ -779,6 +826,7 @@ TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
     } files[] = {
         {W(SEND_TO_TEMPORARY_PATH(folder, U16(FULL))), FILE_ATTRIBUTE_HIDDEN, true},
         {W(SEND_TO_TEMPORARY_PATH(folder, U16(FOLDER))), FILE_ATTRIBUTE_HIDDEN, true},
+        {W(SEND_TO_TEMPORARY_PATH(folder, U16(FILE_NAMES))), FILE_ATTRIBUTE_HIDDEN, true},
         {W(SEND_TO_BACKUP_PATH(folder, U16(FULL))), FILE_ATTRIBUTE_HIDDEN, true},
         {W(SEND_TO_BACKUP_PATH(folder, U16(FULL), 2)), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, true},
         // As the version before named them.
@@ -800,22 +848,22 @@ TEST_F(SendToTest, AnEarlierRunsLeftoversArePassedOverAndRemoveDeletesThem) {
 
     SEND_TO_REPORT report = REGISTER(exe, links);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューに「フォルダーをコピー」を登録しました。\r\n"
+              L"「送る」メニューに「フォルダーをコピー」と「ファイル名をコピー」を登録しました。\r\n"
               L"「送る」メニューの「フルパスをコピー」を、このプログラムを指すように更新しました。" +
                   WINDOWS_11);
     EXPECT_POINT_TO(links, exe);
     std::map<std::wstring, std::string> after = FOLDER_CONTENTS(links);
-    EXPECT_EQ(after.erase(FULL + L".lnk") + after.erase(FOLDER + L".lnk"), 2u);
+    EXPECT_EQ(after.erase(FULL + L".lnk") + after.erase(FOLDER + L".lnk") + after.erase(FILE_NAMES + L".lnk"), 3u);
     EXPECT_EQ(after, before);
 
     // One held open by another program cannot be deleted: it is named.
-    const std::wstring held_path = files[4].path;
+    const std::wstring held_path = files[5].path;
     HANDLE held = CreateFileW(held_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     report = REMOVE(exe, links);
     CloseHandle(held);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。\r\n"
+              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。\r\n"
               L"以前の登録で残っていた隠しファイルも削除しました。\r\n"
               L"以前の登録で残っていた次の隠しファイルを削除できませんでした: " +
                   held_path);
@@ -852,10 +900,10 @@ TEST_F(SendToTest, RunElevatedBothMessagesNameTheAccount) {
         test::ScratchFolder folder;
         EXPECT_EQ(
             SAID(REGISTER(exe, folder.PATH())),
-            L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + c.line + WINDOWS_11)
+            L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" + c.line + WINDOWS_11)
             << c.what;
         EXPECT_EQ(SAID(REMOVE(exe, folder.PATH())),
-                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。" + c.line)
+                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。" + c.line)
             << c.what;
     }
 }
@@ -873,7 +921,7 @@ TEST_F(SendToTest, ATemporaryFolderAtADrivesRootRefusesNothing) {
         const SEND_TO_REPORT report =
             REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
         EXPECT_EQ(SAID(report),
-                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。" + WINDOWS_11)
+                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" + WINDOWS_11)
             << testing::PrintToString(temporary_folder);
         EXPECT_POINT_TO(folder.PATH(), exe);
     }
@@ -1013,18 +1061,34 @@ TEST_F(SendToTest, ShortcutsMadeInOneLanguageAreFoundInTheOther) {
         English() { SET_LANGUAGE(LANGUAGE::ENGLISH); }
         ~English() { SET_LANGUAGE(LANGUAGE::JAPANESE); }
     };
-    const std::wstring english_full = L"Copy full path", english_folder = L"Copy folder path";
+    const std::wstring english_full = L"Copy full path", english_folder = L"Copy folder path",
+                       english_names = L"Copy file names";
+    const std::set<std::wstring> english_links = {english_full + L".lnk", english_folder + L".lnk",
+                                                  english_names + L".lnk"};
     ASSERT_EQ(REGISTER(exe, links).style, 64u);
     {
         English english;
         const SEND_TO_REPORT report = REGISTER(exe, links);
         EXPECT_EQ(SAID(report).substr(0, SAID(report).find(L"\r\n")),
-                  L"Updated \"Copy full path\" and \"Copy folder path\" in the Send To menu to start this program.");
-        EXPECT_EQ(NAMES_IN(links), (std::set<std::wstring>{english_full + L".lnk", english_folder + L".lnk"}));
-        const std::optional<test::SHORTCUT> link = READ_SHORTCUT(LINK(english_full));
-        ASSERT_TRUE(link);
-        EXPECT_EQ(link->arguments, L"/fen");
-        EXPECT_EQ(link->description, L"Copies the file's full path to the clipboard");
+                  L"Updated \"Copy full path\", \"Copy folder path\" and \"Copy file names\" in the Send To menu to "
+                  L"start this program.");
+        EXPECT_EQ(NAMES_IN(links), english_links);
+        const struct {
+            const std::wstring& name;
+            const wchar_t* arguments;
+            const wchar_t* description;
+        } expected[] = {
+            {english_full, L"/fen", L"Copies the file's full path to the clipboard"},
+            {english_folder, L"/pen", L"Copies the path of the file's folder to the clipboard"},
+            {english_names, L"/ben",
+             L"Copies the files' names alone, without their folders, one per line, to the clipboard"},
+        };
+        for (const auto& e : expected) {
+            const std::optional<test::SHORTCUT> link = READ_SHORTCUT(LINK(e.name));
+            ASSERT_TRUE(link) << e.name;
+            EXPECT_EQ(link->arguments, e.arguments) << e.name;
+            EXPECT_EQ(link->description, e.description) << e.name;
+        }
         // The shell is told of the new names and of the old ones gone.
         EXPECT_NE(std::find(NOTICES.begin(), NOTICES.end(), std::make_pair(LONG{SHCNE_DELETE}, LINK(FULL))),
                   NOTICES.end());
@@ -1032,12 +1096,12 @@ TEST_F(SendToTest, ShortcutsMadeInOneLanguageAreFoundInTheOther) {
         const std::map<std::wstring, std::string> registered = FOLDER_CONTENTS(links);
         const std::wstring again = SAID(REGISTER(exe, links));
         EXPECT_EQ(again.substr(0, again.find(L"\r\n")),
-                  L"Already in the Send To menu: \"Copy full path\" and \"Copy folder path\".");
+                  L"Already in the Send To menu: \"Copy full path\", \"Copy folder path\" and \"Copy file names\".");
         EXPECT_EQ(FOLDER_CONTENTS(links), registered);
     }
     // Back in Japanese, remove finds the English-named ones.
     EXPECT_EQ(SAID(REMOVE(exe, links)),
-              L"「送る」メニューから「Copy full path」と「Copy folder path」を削除しました。");
+              L"「送る」メニューから「Copy full path」と「Copy folder path」と「Copy file names」を削除しました。");
     EXPECT_TRUE(NAMES_IN(links).empty());
 
     // Another program's shortcut under the Japanese name stays, and is named.
@@ -1049,11 +1113,12 @@ TEST_F(SendToTest, ShortcutsMadeInOneLanguageAreFoundInTheOther) {
                             LR"(C:\Tools\Other.exe)"),
                   std::wstring::npos)
             << testing::PrintToString(said);
-        EXPECT_EQ(NAMES_IN(links),
-                  (std::set<std::wstring>{FULL + L".lnk", english_full + L".lnk", english_folder + L".lnk"}));
+        std::set<std::wstring> with_others = english_links;
+        with_others.insert(FULL + L".lnk");
+        EXPECT_EQ(NAMES_IN(links), with_others);
         const std::wstring removed = SAID(REMOVE(exe, links));
         EXPECT_EQ(removed.substr(0, removed.find(L"\r\n")),
-                  L"Removed \"Copy full path\" and \"Copy folder path\" from the Send To menu.");
+                  L"Removed \"Copy full path\", \"Copy folder path\" and \"Copy file names\" from the Send To menu.");
         EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{FULL + L".lnk"});
     }
 }

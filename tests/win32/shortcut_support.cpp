@@ -101,9 +101,10 @@ std::optional<SHORTCUT> READ_SHORTCUT(const std::wstring& path) {
     return shortcut;
 }
 
-bool WRITE_SHORTCUT(const std::wstring& path, const std::wstring& target) {
+bool WRITE_SHORTCUT(const std::wstring& path, const std::wstring& target, const std::wstring& arguments) {
     Link shell;
     return shell.file && SUCCEEDED(shell.link->SetPath(target.c_str())) &&
+           (arguments.empty() || SUCCEEDED(shell.link->SetArguments(arguments.c_str()))) &&
            SUCCEEDED(shell.file->Save(path.c_str(), TRUE));
 }
 

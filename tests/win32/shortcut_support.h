@@ -20,7 +20,8 @@ struct SHORTCUT {
     WORD hotkey = 0;  // as IShellLinkW::GetHotkey gives it
 };
 std::optional<SHORTCUT> READ_SHORTCUT(const std::wstring& path);
-bool WRITE_SHORTCUT(const std::wstring& path, const std::wstring& target);
+// A shortcut to `target`, with `arguments` when given, and nothing else set.
+bool WRITE_SHORTCUT(const std::wstring& path, const std::wstring& target, const std::wstring& arguments = L"");
 
 // The user's Send To folder, and the Programs folder of the Start menu.
 std::wstring SEND_TO();
@@ -52,7 +53,7 @@ private:
 // Takes any file of the names of the program's shortcuts out of a real
 // folder while the test runs, and puts it back afterwards: a test that
 // registers there leaves the folder as it found it. The Send To folder with
-// its two; the Start menu's Programs folder with the keyboard route's.
+// its three; the Start menu's Programs folder with the keyboard route's.
 class ShortcutsGuard {
 public:
     ShortcutsGuard(const std::wstring& folder, std::span<const SEND_TO_LINK> links);

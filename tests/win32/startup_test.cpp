@@ -13,7 +13,10 @@
 #include "main_window/main_window.h"
 #include "platform/full_names.h"
 #include "platform/message_box.h"
+#include "core/text.h"
 #include "platform/wide.h"
+#include "shortcut_support.h"
+#include "u16_print.h"
 #include "win32_support.h"
 
 namespace kestrune {
@@ -216,6 +219,39 @@ TEST(SystemFullNames, ReadANameAgainstTheCurrentFolder) {
     for (const auto& c : cases) EXPECT_EQ(names.FULL_NAME(c.name), c.full) << WIDE(c.name.substr(0, 40));
     SetEnvironmentVariableW(L"=Z:", nullptr);
     SetCurrentDirectoryW(before);
+}
+
+// A short (8.3) name of a real file, as GetShortPathNameW gives it, is
+// copied in its long form, and so is its folder; a short name of no file
+// stays as given.
+TEST(SystemFullNames, GiveAShortNameItsLongForm) {
+    test::ScratchFolder scratch;
+    const std::wstring folder = scratch.PATH() + L"\\Quarterly Reports 2026";
+    const std::wstring file = folder + L"\\Summary of the year.xlsx";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(test::PUT_FILE_BYTES(file, "x"));
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameW(file.c_str(), buffer, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, static_cast<DWORD>(MAX_PATH));
+    const std::wstring short_name(buffer, length);
+    if (short_name.find(L'~') == std::wstring::npos) {
+        GTEST_SKIP() << "the volume of " << TO_UTF8(U16(scratch.PATH())) << " makes no short names";
+    }
+    // The scratch folder's own path may be short already: the long form is
+    // what Windows reads back for the file.
+    ASSERT_GT(GetLongPathNameW(file.c_str(), buffer, MAX_PATH), 0u);
+    const std::u16string long_name = U16(buffer);
+    SystemFullNames names;
+    EXPECT_EQ(names.LONG_NAME(U16(short_name)), long_name);
+    const RUN_PLAN run = PLAN_COMMAND_LINE_RUN(READ_TAIL(u"/fe " + U16(short_name)), {}, nullptr, &names);
+    EXPECT_EQ(run.file_name, UPPER_TEXT(long_name));
+    EXPECT_EQ(run.text, UPPER_TEXT(long_name));
+    const RUN_PLAN folder_run = PLAN_COMMAND_LINE_RUN(READ_TAIL(u"/pe " + U16(short_name)), {}, nullptr, &names);
+    EXPECT_EQ(folder_run.text, UPPER_TEXT(long_name.substr(0, long_name.rfind(u'\\'))));
+    const std::u16string gone = U16(folder) + u"\\NOSUCH~1.TXT";
+    EXPECT_EQ(names.LONG_NAME(gone), u"");
+    EXPECT_EQ(PLAN_COMMAND_LINE_RUN(READ_TAIL(u"/fe " + gone), {}, nullptr, &names).file_name, UPPER_TEXT(gone));
 }
 
 }  // namespace

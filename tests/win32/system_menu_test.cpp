@@ -113,9 +113,14 @@ TEST_F(SystemMenuTest, TheSendToItemsShowWhetherOurShortcutsAreThere) {
     EXPECT_TRUE(ITEM_OF(ids::SEND_TO_REGISTER).checked);
     EXPECT_TRUE(ITEM_OF(ids::SEND_TO_REMOVE).enabled);
 
-    // Deleted by hand: the next opening shows it.
+    // Deleted by hand, all but one: the item stays marked while one is there.
     ASSERT_TRUE(test::DELETE_FILE(test::SEND_TO() + L"\\フルパスをコピー.lnk"));
     ASSERT_TRUE(test::DELETE_FILE(test::SEND_TO() + L"\\フォルダーをコピー.lnk"));
+    open_menu();
+    EXPECT_TRUE(ITEM_OF(ids::SEND_TO_REGISTER).checked);
+    EXPECT_TRUE(ITEM_OF(ids::SEND_TO_REMOVE).enabled);
+    // The last one too: the next opening shows it.
+    ASSERT_TRUE(test::DELETE_FILE(test::SEND_TO() + L"\\ファイル名をコピー.lnk"));
     open_menu();
     EXPECT_FALSE(ITEM_OF(ids::SEND_TO_REGISTER).checked);
     EXPECT_FALSE(ITEM_OF(ids::SEND_TO_REMOVE).enabled);
