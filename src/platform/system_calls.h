@@ -112,7 +112,8 @@ public:
     CALL(L"UIAutomationCore.dll", UiaHostProviderFromHwnd)     \
     CALL(L"UIAutomationCore.dll", UiaReturnRawElementProvider) \
     CALL(L"UIAutomationCore.dll", UiaClientsAreListening)      \
-    CALL(L"UIAutomationCore.dll", UiaRaiseNotificationEvent)
+    CALL(L"UIAutomationCore.dll", UiaRaiseNotificationEvent)   \
+    CALL(L"UIAutomationCore.dll", UiaDisconnectProvider)
 
 #define KESTRUNE_SYSTEM_CALL_TYPE(dll, function) using function##Fn = decltype(&::function);
 KESTRUNE_DECLARED_SYSTEM_CALLS(KESTRUNE_SYSTEM_CALL_TYPE)
@@ -122,6 +123,8 @@ using UiaHostProviderFromHwndFn = HRESULT(WINAPI*)(HWND window, IRawElementProvi
 using UiaReturnRawElementProviderFn = LRESULT(WINAPI*)(HWND window, WPARAM wparam, LPARAM lparam,
                                                        IRawElementProviderSimple* provider);
 using UiaClientsAreListeningFn = BOOL(WINAPI*)();
+// Windows 8 and later.
+using UiaDisconnectProviderFn = HRESULT(WINAPI*)(IRawElementProviderSimple* provider);
 // The kind and the processing are the NotificationKind and
 // NotificationProcessing enumerations, which are ints.
 using UiaRaiseNotificationEventFn = HRESULT(WINAPI*)(IRawElementProviderSimple* provider, int kind, int processing,
