@@ -7,7 +7,9 @@
 // folders and the shell's notice of them; ole32 COM, for the shortcuts and
 // Explorer's selection; mpr the network form's names; oleaut32 and
 // UIAutomationCore what a screen reader learns of the notice; shcore the
-// notice's monitor DPI. Each DLL is loaded from the system folder
+// notice's monitor DPI; kernel32 where the process looks for DLLs named
+// without a path (SetDefaultDllDirectories, which Windows 7 SP1 has only
+// with update KB2533623). Each DLL is loaded from the system folder
 // (SYSTEM_PROC) when one of its functions is first wanted, so a copy-and-exit
 // run never loads those it does not use. Most of user32's here are newer
 // than Windows 7 SP1, the oldest Windows the program runs on, which lacks them.
@@ -69,6 +71,8 @@ public:
 
 // The functions whose type an SDK gives: the DLL, the function.
 #define KESTRUNE_DECLARED_SYSTEM_CALLS(CALL)                                                \
+    /* kernel32, Windows 8 and later, Windows 7 with KB2533623: where DLLs are looked for */ \
+    CALL(L"kernel32.dll", SetDefaultDllDirectories)                                         \
     /* ole32: COM */                                                                        \
     CALL(L"ole32.dll", CoInitializeEx)                                                      \
     CALL(L"ole32.dll", CoUninitialize)                                                      \
