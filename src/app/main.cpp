@@ -4,6 +4,7 @@
 
 #include "app/run_program.h"
 #include "core/command_line.h"
+#include "platform/system_library.h"
 #include "platform/wide.h"
 
 #if defined(__GLIBCXX__)
@@ -17,5 +18,8 @@ void __verbose_terminate_handler() { std::abort(); }
 #endif
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    // Before anything can load a DLL by its name (docs/technical.md, "Where
+    // DLLs come from").
+    kestrune::LIMIT_DLL_SEARCH();
     return kestrune::RUN_PROGRAM(instance, kestrune::COMMAND_TAIL(kestrune::U16(GetCommandLineW())), show);
 }

@@ -78,6 +78,11 @@ WAIT_STEP SelectionWait::AT(std::uint64_t now_ms, unsigned answers) {
     return WAIT_STEP::CANCEL;
 }
 
+WAIT_STEP SelectionWait::AFTER_CANCEL(std::uint64_t now_ms, unsigned answers, CANCEL_REPLY reply) {
+    if (reply == CANCEL_REPLY::REFUSED && answers == answers_) return WAIT_STEP::GIVE_UP;
+    return AT(now_ms, answers);
+}
+
 std::u16string NOTHING_TO_COPY_TEXT(SELECTION_OUTCOME outcome, std::u16string_view failure) {
     // In SELECTION_OUTCOME's order; NAMES copies, and has no reason.
     constexpr TEXT_ID REASONS[] = {

@@ -83,19 +83,31 @@ SELECTION SELECTION_OF_ITEMS(std::size_t selected, std::vector<std::u16string> p
 // in, or gives the reading up.
 enum class WAIT_STEP { WAIT, CANCEL, GIVE_UP };
 
+// What the system said to a cancel: that it asked the call to end (or the
+// call had ended already, or had been cancelled before), or that no cancel
+// can reach the call (cancelling is off on the reading's thread, the thread
+// is in no call COM can cancel, or the cancel itself failed).
+enum class CANCEL_REPLY { ASKED, REFUSED };
+
 // How long Explorer is waited for. As long as it answers (the reading's
 // count of calls that returned goes up), the wait goes on: a long selection
 // that keeps answering is read to its end. After `wait_ms` of silence the
 // call the reading waits in is cancelled, which lets a reading blocked by
 // one hung window go on; from then on, silence of `grace_ms` cancels the
 // next blocked call, and a cancel that brings no answer within `grace_ms`
-// gives up. A hung Explorer costs the wait and the grace, no more.
+// gives up. A cancel that is refused gives up at once: nothing will stop
+// the call any sooner than the grace would. A hung Explorer costs the wait
+// and at most the grace, no more.
 class SelectionWait {
 public:
     SelectionWait(std::uint64_t now_ms, unsigned answers, std::uint64_t wait_ms, std::uint64_t grace_ms)
         : answers_(answers), quiet_since_(now_ms), quiet_limit_(wait_ms), grace_ms_(grace_ms) {}
     // The step at `now_ms`, with `answers` calls returned so far.
     WAIT_STEP AT(std::uint64_t now_ms, unsigned answers);
+    // The step once the cancel that AT asked for has been answered with
+    // `reply`: a refused one gives up, unless the reading answered meanwhile
+    // (its call returned as the cancel came); else as AT.
+    WAIT_STEP AFTER_CANCEL(std::uint64_t now_ms, unsigned answers, CANCEL_REPLY reply);
 
 private:
     unsigned answers_;

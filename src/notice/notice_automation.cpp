@@ -2,6 +2,7 @@
 
 #include <uiautomationclient.h>
 
+#include "platform/com.h"
 #include "platform/system_calls.h"
 #include "platform/wide.h"
 
@@ -28,12 +29,6 @@ void FREE_BSTR(BSTR text) {
     if (text && release) release(text);
 }
 
-HRESULT ANSWER(BOOL* out, bool value) {
-    if (!out) return E_INVALIDARG;
-    *out = value ? TRUE : FALSE;
-    return S_OK;
-}
-
 }  // namespace
 
 HRESULT NoticeProvider::QueryInterface(REFIID id, void** out) {
@@ -58,6 +53,7 @@ ULONG NoticeProvider::Release() {
 
 HRESULT NoticeProvider::get_ProviderOptions(ProviderOptions* options) {
     if (!options) return E_INVALIDARG;
+    if (GONE()) return ELEMENT_NOT_AVAILABLE;
     *options = ProviderOptions_ServerSideProvider;
     return S_OK;
 }
@@ -65,6 +61,7 @@ HRESULT NoticeProvider::get_ProviderOptions(ProviderOptions* options) {
 HRESULT NoticeProvider::GetPatternProvider(PATTERNID pattern, IUnknown** provider) {
     if (!provider) return E_INVALIDARG;
     *provider = nullptr;
+    if (GONE()) return ELEMENT_NOT_AVAILABLE;
     if (pattern == UIA_WindowPatternId) {
         *provider = static_cast<WindowPatternProvider*>(this);
         AddRef();
@@ -75,6 +72,7 @@ HRESULT NoticeProvider::GetPatternProvider(PATTERNID pattern, IUnknown** provide
 HRESULT NoticeProvider::GetPropertyValue(PROPERTYID property, VARIANT* value) {
     if (!value) return E_INVALIDARG;
     value->vt = VT_EMPTY;
+    if (GONE()) return ELEMENT_NOT_AVAILABLE;
     if (property == UIA_NamePropertyId) {
         value->bstrVal = NEW_BSTR(name_);
         if (value->bstrVal) value->vt = VT_BSTR;
@@ -89,38 +87,46 @@ HRESULT NoticeProvider::get_HostRawElementProvider(IRawElementProviderSimple** h
     if (!host) return E_INVALIDARG;
     *host = nullptr;
     const HWND window = window_.load();
-    if (!window) return S_OK;
+    if (!window) return ELEMENT_NOT_AVAILABLE;
     const auto from_window = SYSTEM_CALLS.UiaHostProviderFromHwnd.GET();
     return from_window ? from_window(window, host) : S_OK;
 }
 
+// A value of the Window pattern's, while the window is there.
+template <typename Value>
+HRESULT NoticeProvider::ANSWER(Value* out, std::type_identity_t<Value> value) const {
+    if (!out) return E_INVALIDARG;
+    if (GONE()) return ELEMENT_NOT_AVAILABLE;
+    *out = value;
+    return S_OK;
+}
+
+HRESULT NoticeProvider::SetVisualState(int) { return GONE() ? ELEMENT_NOT_AVAILABLE : E_NOTIMPL; }
+
 HRESULT NoticeProvider::Close() {
     const HWND window = window_.load();
-    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (!window) return ELEMENT_NOT_AVAILABLE;
+    PostMessageW(window, WM_CLOSE, 0, 0);
     return S_OK;
 }
 
-HRESULT NoticeProvider::WaitForInputIdle(int, BOOL* idle) { return ANSWER(idle, true); }
-HRESULT NoticeProvider::get_CanMaximize(BOOL* can) { return ANSWER(can, false); }
-HRESULT NoticeProvider::get_CanMinimize(BOOL* can) { return ANSWER(can, false); }
-HRESULT NoticeProvider::get_IsModal(BOOL* modal) { return ANSWER(modal, false); }
-HRESULT NoticeProvider::get_IsTopmost(BOOL* topmost) { return ANSWER(topmost, true); }
-
-HRESULT NoticeProvider::get_WindowVisualState(int* state) {
-    if (!state) return E_INVALIDARG;
-    *state = WINDOW_VISUAL_STATE_NORMAL;
-    return S_OK;
-}
-
-HRESULT NoticeProvider::get_WindowInteractionState(int* state) {
-    if (!state) return E_INVALIDARG;
-    *state = WINDOW_INTERACTION_STATE_READY;
-    return S_OK;
-}
+HRESULT NoticeProvider::WaitForInputIdle(int, BOOL* idle) { return ANSWER(idle, TRUE); }
+HRESULT NoticeProvider::get_CanMaximize(BOOL* can) { return ANSWER(can, FALSE); }
+HRESULT NoticeProvider::get_CanMinimize(BOOL* can) { return ANSWER(can, FALSE); }
+HRESULT NoticeProvider::get_IsModal(BOOL* modal) { return ANSWER(modal, FALSE); }
+HRESULT NoticeProvider::get_IsTopmost(BOOL* topmost) { return ANSWER(topmost, TRUE); }
+HRESULT NoticeProvider::get_WindowVisualState(int* state) { return ANSWER(state, WINDOW_VISUAL_STATE_NORMAL); }
+HRESULT NoticeProvider::get_WindowInteractionState(int* state) { return ANSWER(state, WINDOW_INTERACTION_STATE_READY); }
 
 LRESULT RETURN_PROVIDER(HWND window, WPARAM wparam, LPARAM lparam, IRawElementProviderSimple* provider) {
-    const auto give = SYSTEM_CALLS.UiaReturnRawElementProvider.GET();
-    return give ? give(window, wparam, lparam, provider) : 0;
+    if (const auto give = SYSTEM_CALLS.UiaReturnRawElementProvider.GET()) return give(window, wparam, lparam, provider);
+    // No UI Automation: the system's own answer, as for any window.
+    return provider ? DefWindowProcW(window, WM_GETOBJECT, wparam, lparam) : 0;
+}
+
+HRESULT DISCONNECT(IRawElementProviderSimple* provider) {
+    const auto disconnect = SYSTEM_CALLS.UiaDisconnectProvider.GET();
+    return disconnect ? disconnect(provider) : MISSING_FUNCTION_RESULT();
 }
 
 void ANNOUNCE(IRawElementProviderSimple* provider, std::u16string_view text) {

@@ -106,20 +106,29 @@ LRESULT NoticeWindow::HANDLE_MESSAGE(UINT message, WPARAM wparam, LPARAM lparam)
     }
 }
 
-// UI Automation asks for the window's element: ours, with the Window
-// pattern a pop-up window must offer for its notification to be spoken.
+// UI Automation, or Active Accessibility, asks for the window's object: all
+// of it goes to UiaReturnRawElementProvider unfiltered, which knows which
+// object ids are UI Automation's and answers those with our element, the
+// Window pattern a pop-up window must offer for its notification to be
+// spoken. Once the element is being let go of, never again.
 LRESULT NoticeWindow::ON_GET_OBJECT(WPARAM wparam, LPARAM lparam) {
-    if (static_cast<LONG>(lparam) != AUTOMATION_ROOT_OBJECT || !provider_ || !calls_.return_provider) {
+    if (!provider_ || provider_->GONE() || !calls_.return_provider) {
         return DefWindowProcW(window_, WM_GETOBJECT, wparam, lparam);
     }
-    provider_given_ = true;
     return calls_.return_provider(window_, wparam, lparam, provider_);
 }
 
+// The element outlives its window while UI Automation holds it: from now on
+// it answers that it is gone, UI Automation drops what it keeps for the
+// window and lets go of the element. A disconnect asked for while another
+// thread waits in SendMessage is refused (RPC_E_CANTCALLOUT_ININPUTSYNCCALL);
+// the element still answers that it is gone.
 void NoticeWindow::ON_DESTROY() {
-    if (provider_) provider_->WINDOW_GONE();
-    // UI Automation lets go of the element it was given.
-    if (provider_given_ && calls_.return_provider) calls_.return_provider(window_, 0, 0, nullptr);
+    if (provider_) {
+        provider_->WINDOW_GONE();
+        if (calls_.return_provider) calls_.return_provider(window_, 0, 0, nullptr);
+        if (calls_.disconnect) calls_.disconnect(provider_);
+    }
     window_ = nullptr;
 }
 

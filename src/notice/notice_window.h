@@ -24,6 +24,7 @@ inline constexpr UINT NOTICE_SHOWN_MS = 2000;
 struct NoticeCalls {
     AnnounceFn announce = ANNOUNCE;
     ReturnProviderFn return_provider = RETURN_PROVIDER;
+    DisconnectFn disconnect = DISCONNECT;
     UINT shown_ms = NOTICE_SHOWN_MS;
 };
 
@@ -37,8 +38,8 @@ public:
     // Makes the notice for `lines` on the monitor under the pointer, at that
     // monitor's DPI, in the system's message font and colours, and shows it
     // without activating it. A notice still showing, this process's or
-    // another's, is closed first: notices never pile up. Screen readers are
-    // told the whole text, the first line unshortened.
+    // another's, is closed first: notices never pile up. UI Automation is
+    // given the whole text, the first line unshortened.
     bool SHOW(const std::vector<std::u16string>& lines, const NoticeCalls& calls = {});
 
     HWND WINDOW() const { return window_; }
@@ -59,7 +60,6 @@ private:
     std::u16string text_;
     NoticeProvider* provider_ = nullptr;
     NoticeCalls calls_;
-    bool provider_given_ = false;  // UI Automation holds the element, and is to let go of it
     int dpi_ = 96;
     int padding_ = 0;
 };

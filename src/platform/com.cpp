@@ -38,9 +38,10 @@ void ComApartment::ALLOW_CANCELLING() const {
     if (const auto enable = SYSTEM_CALLS.CoEnableCallCancellation.GET()) enable(nullptr);
 }
 
-void CANCEL_CALL_OF(DWORD thread_id) {
+HRESULT CANCEL_CALL_OF(DWORD thread_id) {
     // No wait: the call fails as soon as COM sees the cancellation.
-    if (const auto cancel = SYSTEM_CALLS.CoCancelCall.GET()) cancel(thread_id, 0);
+    const auto cancel = SYSTEM_CALLS.CoCancelCall.GET();
+    return cancel ? cancel(thread_id, 0) : MISSING_FUNCTION_RESULT();
 }
 
 void ComApartment::FREE(void* memory) const {

@@ -83,6 +83,8 @@ HRESULT MISSING_FUNCTION_RESULT();
 
 // Cancels the call to another process that the thread `thread_id`, which
 // allowed it (ComApartment::ALLOW_CANCELLING), is waiting in (CoCancelCall).
-void CANCEL_CALL_OF(DWORD thread_id);
+// CoCancelCall's result: S_OK when the call was asked to end, else why not
+// (see its documentation); the lookup's reason where ole32 lacks it.
+HRESULT CANCEL_CALL_OF(DWORD thread_id);
 
 }  // namespace kestrune

@@ -7,7 +7,9 @@
 // folders and the shell's notice of them; ole32 COM, for the shortcuts and
 // Explorer's selection; mpr the network form's names; oleaut32 and
 // UIAutomationCore what a screen reader learns of the notice; shcore the
-// notice's monitor DPI. Each DLL is loaded from the system folder
+// notice's monitor DPI; kernel32 where the process looks for DLLs named
+// without a path (SetDefaultDllDirectories, which Windows 7 SP1 has only
+// with update KB2533623). Each DLL is loaded from the system folder
 // (SYSTEM_PROC) when one of its functions is first wanted, so a copy-and-exit
 // run never loads those it does not use. Most of user32's here are newer
 // than Windows 7 SP1, the oldest Windows the program runs on, which lacks them.
@@ -69,6 +71,8 @@ public:
 
 // The functions whose type an SDK gives: the DLL, the function.
 #define KESTRUNE_DECLARED_SYSTEM_CALLS(CALL)                                                \
+    /* kernel32, Windows 8 and later, Windows 7 with KB2533623: where DLLs are looked for */ \
+    CALL(L"kernel32.dll", SetDefaultDllDirectories)                                         \
     /* ole32: COM */                                                                        \
     CALL(L"ole32.dll", CoInitializeEx)                                                      \
     CALL(L"ole32.dll", CoUninitialize)                                                      \
@@ -112,7 +116,8 @@ public:
     CALL(L"UIAutomationCore.dll", UiaHostProviderFromHwnd)     \
     CALL(L"UIAutomationCore.dll", UiaReturnRawElementProvider) \
     CALL(L"UIAutomationCore.dll", UiaClientsAreListening)      \
-    CALL(L"UIAutomationCore.dll", UiaRaiseNotificationEvent)
+    CALL(L"UIAutomationCore.dll", UiaRaiseNotificationEvent)   \
+    CALL(L"UIAutomationCore.dll", UiaDisconnectProvider)
 
 #define KESTRUNE_SYSTEM_CALL_TYPE(dll, function) using function##Fn = decltype(&::function);
 KESTRUNE_DECLARED_SYSTEM_CALLS(KESTRUNE_SYSTEM_CALL_TYPE)
@@ -122,6 +127,8 @@ using UiaHostProviderFromHwndFn = HRESULT(WINAPI*)(HWND window, IRawElementProvi
 using UiaReturnRawElementProviderFn = LRESULT(WINAPI*)(HWND window, WPARAM wparam, LPARAM lparam,
                                                        IRawElementProviderSimple* provider);
 using UiaClientsAreListeningFn = BOOL(WINAPI*)();
+// Windows 8 and later.
+using UiaDisconnectProviderFn = HRESULT(WINAPI*)(IRawElementProviderSimple* provider);
 // The kind and the processing are the NotificationKind and
 // NotificationProcessing enumerations, which are ints.
 using UiaRaiseNotificationEventFn = HRESULT(WINAPI*)(IRawElementProviderSimple* provider, int kind, int processing,

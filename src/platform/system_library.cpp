@@ -21,6 +21,14 @@ HMODULE LOAD_SYSTEM_LIBRARY(const wchar_t* dll, LoadLibraryExFn load) {
     return load(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
+bool LIMIT_DLL_SEARCH(SetDefaultDllDirectoriesFn set_default, SetDllDirectoryFn set_directory) {
+    if (set_default && set_default(DLL_SEARCH_FOLDERS)) return true;
+    if (set_directory) set_directory(L"");
+    return false;
+}
+
+bool LIMIT_DLL_SEARCH() { return LIMIT_DLL_SEARCH(SYSTEM_CALLS.SetDefaultDllDirectories.GET()); }
+
 FARPROC SYSTEM_PROC(const wchar_t* dll, const char* name) {
     HMODULE module = GetModuleHandleW(dll);
     if (!module) module = LOAD_SYSTEM_LIBRARY(dll);

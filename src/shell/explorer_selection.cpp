@@ -265,6 +265,11 @@ DWORD WINAPI READ_ON_THREAD(void* parameter) {
 
 }  // namespace
 
+CANCEL_REPLY CANCEL_REPLY_OF(HRESULT result) {
+    return SUCCEEDED(result) || result == RPC_E_CALL_COMPLETE || result == RPC_E_CALL_CANCELED ? CANCEL_REPLY::ASKED
+                                                                                                 : CANCEL_REPLY::REFUSED;
+}
+
 SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls) {
     if (!foreground) return OUTCOME_ONLY(SELECTION_OUTCOME::NO_WINDOW);
     // Another program in front: the user was not working in Explorer, and
@@ -288,7 +293,11 @@ SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls) 
         if (step == WAIT_STEP::GIVE_UP) break;
         if (step == WAIT_STEP::CANCEL) {
             ++reading->cancels;
-            if (calls.cancel) calls.cancel(thread_id);
+            const HRESULT cancelled = calls.cancel ? calls.cancel(thread_id) : S_OK;
+            if (wait.AFTER_CANCEL(GetTickCount64(), reading->answers, CANCEL_REPLY_OF(cancelled)) ==
+                WAIT_STEP::GIVE_UP) {
+                break;
+            }
         }
     }
     // One that ended just as it was given up on still counts.

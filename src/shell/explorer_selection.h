@@ -38,8 +38,9 @@ struct SelectionCalls {
     // in its apartment: CoCreateInstance of CLSID_ShellWindows when null.
     using ShellWindowsFn = HRESULT (*)(IShellWindows** windows);
     ShellWindowsFn shell_windows = nullptr;
-    // Cancels the call to another process that the reading thread waits in.
-    using CancelFn = void (*)(DWORD thread_id);
+    // Cancels the call to another process that the reading thread waits in,
+    // and says what came of it, as CoCancelCall does.
+    using CancelFn = HRESULT (*)(DWORD thread_id);
     CancelFn cancel = CANCEL_CALL_OF;
     DWORD wait_ms = SELECTION_WAIT_MS;
     DWORD grace_ms = SELECTION_GRACE_MS;
@@ -67,7 +68,17 @@ struct SelectionCalls {
 // call that fails is taken for Explorer not answering, NO_ANSWER, an item's
 // path among them. A cancel that brings neither an answer nor the end within
 // `calls.grace_ms` gives up: NO_ANSWER, with the reading left running
-// (left_running).
+// (left_running); so does, at once, a cancel the system refuses
+// (CANCEL_REPLY_OF), unless the reading answered as it came.
 SELECTION READ_EXPLORER_SELECTION(HWND foreground, const SelectionCalls& calls = {});
+
+// What CoCancelCall's `result` says of the call: ASKED for S_OK (the
+// request was made), RPC_E_CALL_COMPLETE (the call had ended) and
+// RPC_E_CALL_CANCELED (it had been cancelled before), and for any other
+// success; REFUSED for every failure else: CO_E_CANCEL_DISABLED
+// (cancelling is not on for the thread), E_NOINTERFACE (no call of the
+// thread's that COM can cancel), E_FAIL, E_OUTOFMEMORY, E_UNEXPECTED, or
+// ole32 without the function.
+CANCEL_REPLY CANCEL_REPLY_OF(HRESULT result);
 
 }  // namespace kestrune

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "u16_print.h"
@@ -160,12 +161,14 @@ TEST(NothingToCopyText, SaysWhyAndWhatToDo) {
 
 // The waiting thread's steps for a reading looked at now and then: each
 // row is (time in ms, calls returned so far) and the step it gives, with a
-// wait of 5000 ms and a grace of 1000 ms.
+// wait of 5000 ms and a grace of 1000 ms; a row with the system's reply to
+// the cancel just asked for is the step once that reply came.
 TEST(SelectionWait, WaitsWhileExplorerAnswersThenCancelsThenGivesUp) {
     struct LOOK {
         std::uint64_t now;
         unsigned answers;
         WAIT_STEP step;
+        std::optional<CANCEL_REPLY> reply = std::nullopt;  // a step after the cancel, with its reply
     };
     const struct {
         const char* what;
@@ -180,11 +183,26 @@ TEST(SelectionWait, WaitsWhileExplorerAnswersThenCancelsThenGivesUp) {
          {{5000, 0, WAIT_STEP::CANCEL}, {5100, 4, WAIT_STEP::WAIT}, {6099, 4, WAIT_STEP::WAIT},
           {6100, 4, WAIT_STEP::CANCEL}, {6300, 9, WAIT_STEP::WAIT}, {7300, 9, WAIT_STEP::CANCEL},
           {8300, 9, WAIT_STEP::GIVE_UP}}},
+        {"a cancel asked: the grace, then given up",
+         {{5000, 0, WAIT_STEP::CANCEL}, {5000, 0, WAIT_STEP::WAIT, CANCEL_REPLY::ASKED}, {5999, 0, WAIT_STEP::WAIT},
+          {6000, 0, WAIT_STEP::GIVE_UP}}},
+        {"a cancel refused: given up at once, no grace",
+         {{5000, 0, WAIT_STEP::CANCEL}, {5000, 0, WAIT_STEP::GIVE_UP, CANCEL_REPLY::REFUSED}}},
+        {"a cancel refused while the call returned: on, as for any answer",
+         {{5000, 0, WAIT_STEP::CANCEL}, {5001, 1, WAIT_STEP::WAIT, CANCEL_REPLY::REFUSED}, {6000, 1, WAIT_STEP::WAIT},
+          {6001, 1, WAIT_STEP::CANCEL}, {6001, 1, WAIT_STEP::GIVE_UP, CANCEL_REPLY::REFUSED}}},
+        {"a later cancel refused, after one that brought answers",
+         {{5000, 0, WAIT_STEP::CANCEL}, {5000, 0, WAIT_STEP::WAIT, CANCEL_REPLY::ASKED}, {5100, 4, WAIT_STEP::WAIT},
+          {6100, 4, WAIT_STEP::CANCEL}, {6100, 4, WAIT_STEP::GIVE_UP, CANCEL_REPLY::REFUSED}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SelectionWait wait(0, 0, 5000, 1000);
-        for (const LOOK& look : c.looks) EXPECT_EQ(wait.AT(look.now, look.answers), look.step) << look.now;
+        for (const LOOK& look : c.looks) {
+            const WAIT_STEP step =
+                look.reply ? wait.AFTER_CANCEL(look.now, look.answers, *look.reply) : wait.AT(look.now, look.answers);
+            EXPECT_EQ(step, look.step) << look.now;
+        }
     }
 }
 

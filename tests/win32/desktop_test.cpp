@@ -917,6 +917,49 @@ TEST(SystemLibrary, WithoutTheSystemFolderFlagLoadsByTheSystemFoldersFullPath) {
     EXPECT_EQ(LOADER_CALLS[0].flags, static_cast<DWORD>(LOAD_LIBRARY_SEARCH_SYSTEM32));
 }
 
+// The process's search for DLLs named without a path: System32 and the
+// folders code adds itself, never the program's folder; where the system
+// lacks the function or refuses it, at least no current directory.
+std::vector<DWORD> DEFAULT_DIRECTORIES_ASKED;
+std::vector<std::wstring> DLL_DIRECTORIES_SET;
+BOOL WINAPI ACCEPT_DEFAULT_DIRECTORIES(DWORD flags) {
+    DEFAULT_DIRECTORIES_ASKED.push_back(flags);
+    return TRUE;
+}
+BOOL WINAPI REFUSE_DEFAULT_DIRECTORIES(DWORD flags) {
+    DEFAULT_DIRECTORIES_ASKED.push_back(flags);
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+BOOL WINAPI RECORD_DLL_DIRECTORY(LPCWSTR folder) {
+    DLL_DIRECTORIES_SET.push_back(folder ? folder : L"(null)");
+    return TRUE;
+}
+
+TEST(DllSearch, KeepsToSystem32AndAddedFoldersOrAtLeastDropsTheCurrentDirectory) {
+    const struct {
+        const char* what;
+        SetDefaultDllDirectoriesFn set_default;
+        bool limited;
+        std::vector<DWORD> asked;
+        std::vector<std::wstring> directories;
+    } cases[] = {
+        {"Windows 8 and later, Windows 7 with KB2533623", ACCEPT_DEFAULT_DIRECTORIES, true,
+         {LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_USER_DIRS}, {}},
+        {"the flags refused", REFUSE_DEFAULT_DIRECTORIES, false,
+         {LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_USER_DIRS}, {L""}},
+        {"Windows 7 without KB2533623", nullptr, false, {}, {L""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DEFAULT_DIRECTORIES_ASKED.clear();
+        DLL_DIRECTORIES_SET.clear();
+        EXPECT_EQ(LIMIT_DLL_SEARCH(c.set_default, RECORD_DLL_DIRECTORY), c.limited);
+        EXPECT_EQ(DEFAULT_DIRECTORIES_ASKED, c.asked);
+        EXPECT_EQ(DLL_DIRECTORIES_SET, c.directories);
+    }
+}
+
 // A function the system lacks stays missing, and every ask for it says why,
 // as the one lookup found it: COM's failure is reported from that reason,
 // however many apartments ask after the first.

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "explorer_stand_ins.h"
@@ -225,6 +226,91 @@ TEST_F(ExplorerSelectionTest, ABrowserThatDoesNotAnswerIsGivenUpOn) {
         Sleep(10);
     }
     EXPECT_ALL_RELEASED({&browser});
+}
+
+// What CoCancelCall says of the call, as its documentation gives its
+// results: asked to end, already ended or already cancelled is a cancel
+// worth the grace; any failure else means no cancel reaches the call.
+TEST(CancelReply, OnlyAFailureOtherThanAnEndedOrCancelledCallIsARefusal) {
+    const struct {
+        const char* what;
+        HRESULT result;
+        CANCEL_REPLY reply;
+    } cases[] = {
+        {"S_OK: asked", S_OK, CANCEL_REPLY::ASKED},
+        {"another success", S_FALSE, CANCEL_REPLY::ASKED},
+        {"RPC_E_CALL_COMPLETE: the call had ended", RPC_E_CALL_COMPLETE, CANCEL_REPLY::ASKED},
+        {"RPC_E_CALL_CANCELED: cancelled before", RPC_E_CALL_CANCELED, CANCEL_REPLY::ASKED},
+        {"CO_E_CANCEL_DISABLED: cancelling not on", CO_E_CANCEL_DISABLED, CANCEL_REPLY::REFUSED},
+        {"E_NOINTERFACE: no call to cancel", E_NOINTERFACE, CANCEL_REPLY::REFUSED},
+        {"E_FAIL", E_FAIL, CANCEL_REPLY::REFUSED},
+        {"E_OUTOFMEMORY", E_OUTOFMEMORY, CANCEL_REPLY::REFUSED},
+        {"E_UNEXPECTED", E_UNEXPECTED, CANCEL_REPLY::REFUSED},
+        {"ole32 without CoCancelCall", HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND), CANCEL_REPLY::REFUSED},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CANCEL_REPLY_OF(c.result), c.reply) << c.what;
+}
+
+// A cancel the system refuses: what the stand-in for CoCancelCall answers,
+// and the stuck call, which no cancel reaches, answering by itself a second
+// after it, within the grace.
+HRESULT REFUSAL = S_OK;
+std::vector<HRESULT> CANCELS_ANSWERED;
+std::thread LATE_ANSWER;
+FakeBrowser* STUCK = nullptr;
+HRESULT CANCEL_THAT_MAY_BE_REFUSED(DWORD) {
+    CANCELS_ANSWERED.push_back(REFUSAL);
+    LATE_ANSWER = std::thread([] {
+        Sleep(1000);
+        STUCK->LET_GO();
+    });
+    return REFUSAL;
+}
+
+// When the system refuses the cancel, the grace would only wait for a call
+// no cancel will stop: the reading is given up on at once, as Explorer not
+// answering, and is left running. A cancel that was asked for still waits
+// the grace, and an answer within it counts.
+TEST_F(ExplorerSelectionTest, ACancelTheSystemRefusesGivesUpAtOnce) {
+    FolderWindow folder(FOLDER_CLASS(), 1, 0);
+    const struct {
+        const char* what;
+        HRESULT refusal;
+        SELECTION_OUTCOME outcome;
+    } cases[] = {
+        {"cancelling not on for the thread", CO_E_CANCEL_DISABLED, SELECTION_OUTCOME::NO_ANSWER},
+        {"no call COM can cancel", E_NOINTERFACE, SELECTION_OUTCOME::NO_ANSWER},
+        {"asked", S_OK, SELECTION_OUTCOME::NAMES},
+        {"the call had ended", RPC_E_CALL_COMPLETE, SELECTION_OUTCOME::NAMES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBrowser browser(folder.TAB(0));
+        FILL(browser, {LR"(C:\a\x.txt)"});
+        browser.HOLD(FakeBrowser::HELD_IN::ACTIVE_VIEW, false);
+        windows.browsers = {&browser};
+        REFUSAL = c.refusal;
+        CANCELS_ANSWERED.clear();
+        STUCK = &browser;
+        SelectionCalls calls;
+        calls.shell_windows = STAND_IN_SHELL_WINDOWS;
+        calls.cancel = CANCEL_THAT_MAY_BE_REFUSED;
+        calls.wait_ms = 300;
+        calls.grace_ms = 3000;
+        const SELECTION selection = READ_EXPLORER_SELECTION(folder.TOP(), calls);
+        EXPECT_EQ(CANCELS_ANSWERED, std::vector<HRESULT>{c.refusal});
+        EXPECT_EQ(selection.outcome, c.outcome) << testing::PrintToString(selection.failure);
+        const bool given_up = c.outcome == SELECTION_OUTCOME::NO_ANSWER;
+        EXPECT_EQ(selection.left_running, given_up);
+        EXPECT_EQ(selection.names,
+                  given_up ? std::vector<std::u16string>{} : std::vector<std::u16string>{uR"(C:\a\x.txt)"});
+        // The reading given up on ends once its call answers, and lets go.
+        if (LATE_ANSWER.joinable()) LATE_ANSWER.join();
+        for (const ULONGLONG start = GetTickCount64(); windows.count.HELD() != 0 && GetTickCount64() - start < 10000;) {
+            Sleep(10);
+        }
+        EXPECT_ALL_RELEASED({&browser});
+    }
 }
 
 // Explorer answering slowly but steadily is no Explorer that does not

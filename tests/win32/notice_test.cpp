@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,17 +19,33 @@ namespace kestrune {
 namespace {
 
 // What the stand-ins for UI Automation were asked: what to say, and for
-// which element; and the elements WM_GETOBJECT handed over (null: let go).
+// which element; what WM_GETOBJECT handed on (a null element with no
+// parameters: let go of the window); which elements were disconnected.
 std::vector<std::wstring> ANNOUNCED;
 std::vector<IRawElementProviderSimple*> ANNOUNCED_FOR;
 void RECORD_ANNOUNCEMENT(IRawElementProviderSimple* provider, std::u16string_view text) {
     ANNOUNCED.push_back(WIDE(text));
     ANNOUNCED_FOR.push_back(provider);
 }
-std::vector<IRawElementProviderSimple*> RETURNED;
-LRESULT RECORD_RETURN(HWND, WPARAM, LPARAM, IRawElementProviderSimple* provider) {
-    RETURNED.push_back(provider);
+struct HANDED_ON {
+    WPARAM wparam;
+    LPARAM lparam;
+    IRawElementProviderSimple* provider;
+    bool operator==(const HANDED_ON&) const = default;
+    friend void PrintTo(const HANDED_ON& handed, std::ostream* out) {
+        *out << "{" << handed.wparam << ", " << handed.lparam << ", " << handed.provider << "}";
+    }
+};
+std::vector<HANDED_ON> RETURNED;
+LRESULT RECORD_RETURN(HWND, WPARAM wparam, LPARAM lparam, IRawElementProviderSimple* provider) {
+    RETURNED.push_back({wparam, lparam, provider});
     return 42;
+}
+const HANDED_ON LET_GO{0, 0, nullptr};
+std::vector<IRawElementProviderSimple*> DISCONNECTED;
+HRESULT RECORD_DISCONNECT(IRawElementProviderSimple* provider) {
+    DISCONNECTED.push_back(provider);
+    return S_OK;
 }
 
 class NoticeTest : public ::testing::Test {
@@ -36,8 +54,10 @@ protected:
         ANNOUNCED.clear();
         ANNOUNCED_FOR.clear();
         RETURNED.clear();
+        DISCONNECTED.clear();
         calls.announce = RECORD_ANNOUNCEMENT;
         calls.return_provider = RECORD_RETURN;
+        calls.disconnect = RECORD_DISCONNECT;
         // The window the user works in, in front, with the focus.
         working_ = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
                                    nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -123,7 +143,9 @@ TEST_F(NoticeTest, SaysWhatWasCopiedInTheCornerWithoutTakingTheFocus) {
 // UI Automation asks the window for its element and gets the notice's own:
 // a window, named with the whole text, with the Window pattern a pop-up
 // window must offer for its notification to be spoken; the notification is
-// raised for that element; the element is let go of with the window.
+// raised for that element. Every WM_GETOBJECT goes to
+// UiaReturnRawElementProvider as it came, whatever object it asks for: the
+// function tells UI Automation's from Active Accessibility's itself.
 TEST_F(NoticeTest, GivesUiAutomationAWindowElementWithTheWholeText) {
     NoticeWindow notice;
     ASSERT_TRUE(notice.SHOW({uR"(C:\X\A.TXT)", uR"(C:\X\B.TXT)"}, calls));
@@ -131,12 +153,23 @@ TEST_F(NoticeTest, GivesUiAutomationAWindowElementWithTheWholeText) {
     ASSERT_NE(provider, nullptr);
     ASSERT_EQ(ANNOUNCED_FOR.size(), 1u);
     EXPECT_EQ(ANNOUNCED_FOR[0], static_cast<IRawElementProviderSimple*>(provider));
-    EXPECT_EQ(SendMessageW(notice.WINDOW(), WM_GETOBJECT, 0, static_cast<LPARAM>(AUTOMATION_ROOT_OBJECT)), 42);
-    ASSERT_EQ(RETURNED.size(), 1u);
-    EXPECT_EQ(RETURNED[0], static_cast<IRawElementProviderSimple*>(provider));
-    // Another object id is not UI Automation's, and is the system's to answer.
-    SendMessageW(notice.WINDOW(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-    EXPECT_EQ(RETURNED.size(), 1u);
+    const struct {
+        const char* what;
+        WPARAM wparam;
+        LONG object;
+    } asks[] = {
+        {"UI Automation's root object", 0, AUTOMATION_ROOT_OBJECT},
+        {"Active Accessibility's client area, with flags", 0x12, OBJID_CLIENT},
+        {"the window itself", 0, OBJID_WINDOW},
+        {"an id of the caller's own", 7, 1234},
+    };
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.what);
+        RETURNED.clear();
+        EXPECT_EQ(SendMessageW(notice.WINDOW(), WM_GETOBJECT, ask.wparam, static_cast<LPARAM>(ask.object)), 42);
+        const std::vector<HANDED_ON> handed{{ask.wparam, static_cast<LPARAM>(ask.object), provider}};
+        EXPECT_EQ(RETURNED, handed);
+    }
 
     EXPECT_EQ(WIDE(provider->NAME()), L"クリップボードにコピーしました\r\nC:\\X\\A.TXT\r\nほか 1 件");
     ProviderOptions options{};
@@ -162,16 +195,83 @@ TEST_F(NoticeTest, GivesUiAutomationAWindowElementWithTheWholeText) {
     VARIANT unknown{};
     EXPECT_EQ(provider->GetPropertyValue(30011, &unknown), S_OK);  // one it does not hold
     EXPECT_EQ(unknown.vt, VT_EMPTY);
+}
 
-    // Closed, it lets UI Automation go; the element answers on without it.
-    provider->AddRef();
-    SendMessageW(notice.WINDOW(), WM_LBUTTONUP, 0, 0);
-    ASSERT_EQ(RETURNED.size(), 2u);
-    EXPECT_EQ(RETURNED[1], nullptr);
-    IRawElementProviderSimple* host = reinterpret_cast<IRawElementProviderSimple*>(1);
-    EXPECT_EQ(provider->get_HostRawElementProvider(&host), S_OK);
-    EXPECT_EQ(host, nullptr);
-    provider->Release();
+// However the notice goes, and whether or not UI Automation ever asked for
+// its element: UI Automation is told once to drop what it keeps for the
+// window, and the element is disconnected once; from then on every method
+// of the element and its Window pattern answers that it is gone.
+TEST_F(NoticeTest, LetsUiAutomationGoOfTheElementOnceWhenItGoes) {
+    enum class GOES { CLICKED, CLOSED, TIME_UP, OWNER_GONE };
+    const struct {
+        const char* what;
+        GOES goes;
+        bool asked;  // UI Automation asked for the element before
+    } cases[] = {
+        {"clicked, after UI Automation asked", GOES::CLICKED, true},
+        {"clicked, never asked", GOES::CLICKED, false},
+        {"closed", GOES::CLOSED, true},
+        {"its time up, never asked", GOES::TIME_UP, false},
+        {"destroyed with its owner", GOES::OWNER_GONE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RETURNED.clear();
+        DISCONNECTED.clear();
+        calls.shown_ms = c.goes == GOES::TIME_UP ? 100 : NOTICE_SHOWN_MS;
+        auto notice = std::make_unique<NoticeWindow>();
+        ASSERT_TRUE(notice->SHOW({uR"(C:\X\A.TXT)"}, calls));
+        HWND shown = notice->WINDOW();
+        IRawElementProviderSimple* provider = notice->PROVIDER();
+        provider->AddRef();  // as UI Automation holds it
+        if (c.asked) SendMessageW(shown, WM_GETOBJECT, 0, static_cast<LPARAM>(AUTOMATION_ROOT_OBJECT));
+        const std::size_t asked = RETURNED.size();
+        switch (c.goes) {
+            case GOES::CLICKED: SendMessageW(shown, WM_LBUTTONUP, 0, 0); break;
+            case GOES::CLOSED: PostMessageW(shown, WM_CLOSE, 0, 0); break;
+            case GOES::TIME_UP: break;
+            case GOES::OWNER_GONE: notice.reset(); break;
+        }
+        for (const ULONGLONG start = GetTickCount64(); IsWindow(shown) && GetTickCount64() - start < 5000;) {
+            test::PUMP_MESSAGES(10);
+        }
+        ASSERT_FALSE(IsWindow(shown));
+        EXPECT_EQ(RETURNED.size(), asked + 1);
+        EXPECT_EQ(RETURNED.back(), LET_GO);
+        EXPECT_EQ(DISCONNECTED, std::vector<IRawElementProviderSimple*>{provider});
+
+        auto* element = static_cast<NoticeProvider*>(provider);
+        ProviderOptions options{};
+        IUnknown* pattern = reinterpret_cast<IUnknown*>(1);
+        VARIANT name{};
+        IRawElementProviderSimple* host = reinterpret_cast<IRawElementProviderSimple*>(1);
+        BOOL flag = FALSE;
+        int state = 0;
+        const struct {
+            const char* method;
+            HRESULT answer;
+        } methods[] = {
+            {"get_ProviderOptions", element->get_ProviderOptions(&options)},
+            {"GetPatternProvider", element->GetPatternProvider(10009, &pattern)},
+            {"GetPropertyValue", element->GetPropertyValue(30005, &name)},  // UIA_NamePropertyId
+            {"get_HostRawElementProvider", element->get_HostRawElementProvider(&host)},
+            {"SetVisualState", element->SetVisualState(0)},
+            {"Close", element->Close()},
+            {"WaitForInputIdle", element->WaitForInputIdle(0, &flag)},
+            {"get_CanMaximize", element->get_CanMaximize(&flag)},
+            {"get_CanMinimize", element->get_CanMinimize(&flag)},
+            {"get_IsModal", element->get_IsModal(&flag)},
+            {"get_WindowVisualState", element->get_WindowVisualState(&state)},
+            {"get_WindowInteractionState", element->get_WindowInteractionState(&state)},
+            {"get_IsTopmost", element->get_IsTopmost(&flag)},
+        };
+        for (const auto& m : methods) EXPECT_EQ(m.answer, ELEMENT_NOT_AVAILABLE) << m.method;
+        EXPECT_EQ(pattern, nullptr);
+        EXPECT_EQ(name.vt, VT_EMPTY);
+        EXPECT_EQ(host, nullptr);
+        provider->Release();
+        test::PUMP_MESSAGES();
+    }
 }
 
 // A newer notice takes the place of one still showing, and every notice

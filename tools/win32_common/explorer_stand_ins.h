@@ -59,13 +59,14 @@ HRESULT OFFER(Object* object, REFIID asked, void** out, std::initializer_list<st
 }
 
 // What SelectionCalls::cancel is given in place of CoCancelCall.
-inline void CANCEL_STAND_IN_CALL(DWORD thread_id);
+inline HRESULT CANCEL_STAND_IN_CALL(DWORD thread_id);
 
 // A call that waits, as one into a busy Explorer waits, until the test lets
 // it go. One that heeds a cancel (CANCEL_STAND_IN_CALL, the stand-in for
 // CoCancelCall, which cannot interrupt a call within the process) returns
 // `cancel_answer` at once; one that does not waits on, as a call stuck
-// where no cancel reaches it.
+// where a cancel that was asked for does not reach it. Either way the
+// cancel answers S_OK, as CoCancelCall does once it has asked.
 class Hold {
 public:
     Hold() = default;
@@ -93,7 +94,7 @@ public:
     static inline std::atomic<Hold*> waiting{nullptr};
 
 private:
-    friend void CANCEL_STAND_IN_CALL(DWORD thread_id);
+    friend HRESULT CANCEL_STAND_IN_CALL(DWORD thread_id);
     HANDLE event_ = nullptr;
     bool heeds_cancel_ = true;
     HRESULT cancel_answer_ = RPC_E_CALL_CANCELED;
@@ -108,11 +109,12 @@ inline HRESULT Hold::WAIT() {
     return cancelled_ ? cancel_answer_ : S_OK;
 }
 
-inline void CANCEL_STAND_IN_CALL(DWORD) {
+inline HRESULT CANCEL_STAND_IN_CALL(DWORD) {
     Hold* hold = Hold::waiting;
-    if (!hold || !hold->heeds_cancel_) return;
+    if (!hold || !hold->heeds_cancel_) return S_OK;
     hold->cancelled_ = true;
     SetEvent(hold->event_);
+    return S_OK;
 }
 
 // One selected item: a file or folder by its file-system path, or, with no
