@@ -52,6 +52,12 @@ int RUN_WINDOW(const RUN& run, const RUN_PLAN* plan, bool reading_left_running) 
 // A planned copy: with E it is made and the run ends; without, the window
 // makes it and shows it.
 int COPY(const RUN& run, const TAIL_READING& reading, const RUN_PLAN& plan) {
+    if (const std::u16string nothing = NO_FILE_NAMES_TEXT(reading, plan); !nothing.empty()) {
+        // The clipboard keeps what it holds, as for a tail that names no
+        // file; without E the window opens as it does with nothing named.
+        MSG_BOX(nullptr, nothing, MB_OK | MB_ICONEXCLAMATION);
+        return reading.ends ? EXIT_NOTHING_TO_COPY : RUN_WINDOW(run, nullptr, false);
+    }
     if (!reading.ends) return RUN_WINDOW(run, &plan, false);
     // Only the program's own shortcuts carry N: a command typed or run by a
     // script copies without a word.

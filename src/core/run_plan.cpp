@@ -45,6 +45,11 @@ RUN_PLAN PLAN_SELECTION_RUN(const TAIL_READING& reading, const std::vector<std::
     return PLAN_OF_NAMES(reading, selected, stored, drives);
 }
 
+std::u16string NO_FILE_NAMES_TEXT(const TAIL_READING& reading, const RUN_PLAN& plan) {
+    if (!reading.file_names || !plan.conflict.empty() || !plan.clipboard_lines.empty()) return {};
+    return std::u16string(TEXT_OF(TEXT_ID::NO_FILE_NAMES)) + u"\r\n" + TEXT_OF(TEXT_ID::NO_FILE_NAME_OF_A_DRIVE);
+}
+
 std::u16string NOT_COPIED_TEXT(TAIL_ASKS asks) {
     const bool apart = asks == TAIL_ASKS::GROUPS_APART;
     std::u16string text = TEXT_OF(apart ? TEXT_ID::TAIL_GROUPS_APART : TEXT_ID::TAIL_NAME_MISSING);

@@ -44,4 +44,10 @@ RUN_PLAN PLAN_SELECTION_RUN(const TAIL_READING& reading, const std::vector<std::
 // (NAME_MISSING, GROUPS_APART): that nothing was copied, and what to write.
 std::u16string NOT_COPIED_TEXT(TAIL_ASKS asks);
 
+// A planned copy that has nothing to put on the clipboard, and so leaves it
+// as it was: a copy of file names alone (B) where none of the names has one
+// of its own (a drive's root). What the user is told then; empty when the
+// plan copies something.
+std::u16string NO_FILE_NAMES_TEXT(const TAIL_READING& reading, const RUN_PLAN& plan);
+
 }  // namespace kestrune

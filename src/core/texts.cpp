@@ -51,6 +51,8 @@ constexpr TEXT_ENTRY JAPANESE[] = {
     {TEXT_ID::TAIL_NAME_AFTER_SWITCHES, u"スイッチの後に空白を一つ置いて、ファイル名を書いてください。"},
     {TEXT_ID::TAIL_GROUPS_APART, u"スイッチが空白で区切られているため、何もコピーしていません。"},
     {TEXT_ID::HELP_SWITCHES_TOGETHER, u"/PEのように複数のスイッチは連続して設定してください。"},
+    {TEXT_ID::NO_FILE_NAMES, u"コピーできるファイル名がないため、何もコピーしていません。"},
+    {TEXT_ID::NO_FILE_NAME_OF_A_DRIVE, u"ドライブそのものには、ファイル名がありません。"},
 
     {TEXT_ID::CLIPBOARD_BUSY,
          u"クリップボードを開けませんでした。他のプログラムが使用中の可能性があります。\r\n"
@@ -238,6 +240,8 @@ constexpr TEXT_ENTRY ENGLISH[] = {
     {TEXT_ID::TAIL_NAME_AFTER_SWITCHES, u"After the switches, type one space and then the file name."},
     {TEXT_ID::TAIL_GROUPS_APART, u"Nothing was copied: the switches were separated by a space."},
     {TEXT_ID::HELP_SWITCHES_TOGETHER, u"Write several switches together, as in /PE."},
+    {TEXT_ID::NO_FILE_NAMES, u"Nothing was copied: none of the items has a file name of its own."},
+    {TEXT_ID::NO_FILE_NAME_OF_A_DRIVE, u"A drive itself has no file name."},
 
     {TEXT_ID::CLIPBOARD_BUSY,
          u"The clipboard could not be opened. Another program may be using it.\r\n"

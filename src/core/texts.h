@@ -43,6 +43,9 @@ enum class TEXT_ID {
     TAIL_NAME_AFTER_SWITCHES,
     TAIL_GROUPS_APART,
     HELP_SWITCHES_TOGETHER,
+    // A copy of file names (B) where none of the names given has one: a drive's root.
+    NO_FILE_NAMES,
+    NO_FILE_NAME_OF_A_DRIVE,
     // The clipboard stayed locked by another program: nothing was copied.
     CLIPBOARD_BUSY,
     // The clipboard was opened but the text could not be put there, usually after the old content was emptied out: nothing is said of what it holds. The system's reason, when it gave one, follows on a new line.

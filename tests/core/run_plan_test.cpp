@@ -324,6 +324,22 @@ TEST(CommandLineRun, CopiesTheFilesNamesAlone) {
         EXPECT_EQ(run.file_name.empty(), false);
         EXPECT_EQ(drives.connection_questions, 0);
     }
+    // Nothing with a name of its own: nothing to copy, and why.
+    const struct {
+        const char16_t* tail;
+        bool nothing;
+    } empty_copies[] = {
+        {uR"(/be "D:\")", true}, {uR"(/ben "D:\" "E:\")", true}, {uR"(/be "D:\" C:\a.txt)", false},
+        {uR"(/pe nul)", false} /* the paths' own rule: as before */, {uR"(/pb C:\a.txt)", false} /* the conflict's */,
+    };
+    for (const auto& c : empty_copies) {
+        const TAIL_READING reading = READ_TAIL(c.tail);
+        EXPECT_EQ(NO_FILE_NAMES_TEXT(reading, PLAN_COMMAND_LINE_RUN(reading)),
+                  c.nothing ? u"コピーできるファイル名がないため、何もコピーしていません。\r\n"
+                              u"ドライブそのものには、ファイル名がありません。"
+                            : u"")
+            << TO_UTF8(c.tail);
+    }
     // The mail form's links stay for the paths.
     EXPECT_TRUE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fem C:\a.txt)")).links);
     EXPECT_EQ(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/be C:\a\x.txt)")).file_name, uR"(C:\A\X.TXT)");

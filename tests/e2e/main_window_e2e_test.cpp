@@ -340,8 +340,8 @@ TEST_F(EndToEnd, SlashesNameTheFileWindowsOpens) {
     }
 }
 
-// "/?" shows the help; switches with no name, or a second group written
-// apart, say why nothing was copied. None of them touches the clipboard or
+// "/?" shows the help; switches with no name, a second group written
+// apart, or file names asked of a drive's root, say why nothing was copied. None of them touches the clipboard or
 // the stored text; with E the run ends with exit code 2, without it the
 // window opens as at a normal start.
 TEST_F(EndToEnd, TailsThatNameNoFileCopyNothing) {
@@ -349,6 +349,8 @@ TEST_F(EndToEnd, TailsThatNameNoFileCopyNothing) {
                                  L"スイッチの後に空白を一つ置いて、ファイル名を書いてください。";
     const std::wstring apart = L"スイッチが空白で区切られているため、何もコピーしていません。\r\n"
                                L"/PEのように複数のスイッチは連続して設定してください。";
+    const std::wstring no_names = L"コピーできるファイル名がないため、何もコピーしていません。\r\n"
+                                  L"ドライブそのものには、ファイル名がありません。";
     const struct {
         const wchar_t* tail;
         std::wstring message;  // empty: the help
@@ -360,6 +362,9 @@ TEST_F(EndToEnd, TailsThatNameNoFileCopyNothing) {
         {L"/f", missing, std::nullopt},
         {L"/p /e report.txt", apart, 2},
         {L"/p /f report.txt", apart, std::nullopt},
+        // File names alone of what has none: a drive's root.
+        {L"/ben \"D:\\\"", no_names, 2},
+        {L"/b D:\\", no_names, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.tail)));
