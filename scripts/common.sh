@@ -136,6 +136,26 @@ wine_test_session() {
   wine "$KESTRUNE_MINGW/bin/probe.exe" keepalive 1 </dev/null >/dev/null 2>&1
 }
 
+# ctest_with_skips PRESET [ARGUMENTS...]: ctest for PRESET with ARGUMENTS,
+# then the tests it skipped, each with its reason, which ctest itself does
+# not print (scripts/ctest_skips.py reads them from its JUnit file). Returns
+# ctest's status.
+ctest_with_skips() {
+  local preset=$1 status=0 listing=1 argument
+  shift
+  local results="$KESTRUNE_BUILD/$preset/ctest-junit.xml"
+  # A run that only lists the tests skips none.
+  for argument in "$@"; do
+    case $argument in -N | --show-only | --show-only=*) listing=0 ;; esac
+  done
+  rm -f "$results"
+  ctest --preset "$preset" --output-junit "$results" "$@" || status=$?
+  if [ "$listing" = 1 ] && [ -f "$results" ]; then
+    python3 "$KESTRUNE_ROOT/scripts/ctest_skips.py" "$results" || true
+  fi
+  return "$status"
+}
+
 # --- A private X display ----------------------------------------------------
 
 # x_server_start COMMAND [ARGUMENTS...]: runs an X server, COMMAND with its

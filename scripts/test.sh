@@ -4,8 +4,9 @@
 # release package that must give the same bytes (its winget and Scoop
 # manifests checked against its zip, and bucket/kestrune.json against what
 # the packer wrote), then the Windows tests and the end-to-end tests under
-# Wine in a private Xvfb, with a fresh copy of the Wine prefix. Xvfb and the
-# wineserver are stopped on exit, whatever happens.
+# Wine in a private Xvfb, with a fresh copy of the Wine prefix, and lists the
+# tests skipped with their reasons. Xvfb and the wineserver are stopped on
+# exit, whatever happens.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$KESTRUNE_ROOT"
@@ -28,5 +29,5 @@ bash scripts/check-reproducible.sh >/dev/null
 
 wine_test_session
 
-log "Windows tests under Wine (display $DISPLAY)"
-ctest --preset mingw
+log "Windows tests under Wine (display $DISPLAY), then those skipped and why"
+ctest_with_skips mingw

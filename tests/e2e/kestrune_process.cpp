@@ -47,8 +47,38 @@ bool HAS_LOADED(DWORD process, const wchar_t* name) {
     return found;
 }
 
-void CHOOSE_FROM_SYSTEM_MENU(HWND window, WORD access_key) {
+std::string WINE_VERSION() {
+    using WineGetVersionFn = const char* (*)();
+    const auto get = reinterpret_cast<WineGetVersionFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+    return get ? get() : "";
+}
+
+bool BRING_TO_FRONT(HWND window) {
+    const auto in_front = [window] {
+        for (int i = 0; i < 25; ++i) {
+            if (GetForegroundWindow() == window) return true;
+            Sleep(20);
+        }
+        return false;
+    };
+    if (GetForegroundWindow() == window) return true;
+    if (SetForegroundWindow(window) && in_front()) return true;
+    // Refused: the system lets a program take the foreground once the Alt
+    // key has been pressed (LockSetForegroundWindow's documentation), as a
+    // user's Alt+Tab does. Pressed and let go before the window changes, it
+    // reaches the window in front now, not this one.
+    KEY(VK_MENU, false);
+    KEY(VK_MENU, true);
     SetForegroundWindow(window);
+    return in_front();
+}
+
+void CHOOSE_FROM_SYSTEM_MENU(HWND window, WORD access_key) {
+    if (!BRING_TO_FRONT(window)) {
+        ADD_FAILURE() << "Windows did not let the program's window come to the front; no key was sent";
+        return;
+    }
     Sleep(200);
     KEY(VK_MENU, false);
     KEY(VK_SPACE, false);

@@ -58,7 +58,18 @@ using test::WINDOW_TEXT;
 // Whether the process `process` has loaded the DLL `name`.
 bool HAS_LOADED(DWORD process, const wchar_t* name);
 
+// Wine's version, as its ntdll tells it; empty on Windows.
+std::string WINE_VERSION();
+
+// Brings `window` to the front as a user's click would; whether it is the
+// foreground window afterwards. Windows may refuse: a program that is not
+// in front may take the foreground only in the cases SetForegroundWindow's
+// documentation lists (on a CI runner its own console can hold it).
+bool BRING_TO_FRONT(HWND window);
+
 // Alt+Space opens `window`'s system menu; `access_key` then chooses its item.
+// A window that cannot be brought to the front fails the test, and no key
+// is sent: it would reach whatever window is in front.
 void CHOOSE_FROM_SYSTEM_MENU(HWND window, WORD access_key);
 
 // The text of a message box: its static with ID 65535.
