@@ -49,31 +49,27 @@ log "manifests checked against the zip they describe"
 python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
   --identity "${clones[0]}/src/app/identity.h" >&2 || { keep=yes; die "the manifests of $commit do not fit its zip; kept under $work"; }
 
-# The committed bucket/kestrune.json must name the same release as the one
-# package.sh wrote: its version, download and folder. Its hash may be that
-# of an earlier commit's zip, since every change to the program changes the
-# zip; the commit a release is tagged on must name its own zip exactly, and
-# the release workflow asks for that (KESTRUNE_RELEASE_CHECK=1), on the
-# Debian release the published zip is built on: other compilers give other
-# bytes.
+# The committed bucket/kestrune.json is what Scoop reads from the default
+# branch, so between releases it names the last one published (its version
+# may be older than the identity's) or, naming the identity's version, is
+# what package.sh wrote but for the hash, which may be that of an earlier
+# commit's zip: every change to the program changes the zip
+# (check_manifests.py's committed_bucket_problems). The commit a release is
+# tagged on must name its own zip exactly, and the release workflow asks for
+# that (KESTRUNE_RELEASE_CHECK=1), on the Debian release the published zip
+# is built on: other compilers give other bytes.
 debian=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}") || true)
 written="${clones[0]}/build/release/kestrune.json"
 committed="${clones[0]}/bucket/kestrune.json"
-if ! cmp -s "$written" "$committed"; then
-  diff -u "$committed" "$written" >&2 || true
-  if [ "${KESTRUNE_RELEASE_CHECK:-0}" = 1 ] && [ "$debian" = "$KESTRUNE_RELEASE_DEBIAN" ]; then
-    die "bucket/kestrune.json at $commit does not name the zip this commit gives: run bash scripts/package.sh --bucket on Debian $KESTRUNE_RELEASE_DEBIAN, commit bucket/kestrune.json on its own, and tag that commit"
-  fi
-  python3 - "$written" "$committed" <<'PYTHON' \
-    || die "bucket/kestrune.json at $commit names another release than src/app/identity.h: run bash scripts/package.sh --bucket and commit bucket/kestrune.json on its own"
-import json, sys
-written, committed = (json.load(open(path, encoding="utf-8")) for path in sys.argv[1:])
-written.pop("hash", None)
-committed.pop("hash", None)
-sys.exit(0 if written == committed else 1)
-PYTHON
-  log "bucket/kestrune.json names this release; its hash is an earlier commit's zip's, to be brought up to date on the commit a release is tagged on"
-else
+if cmp -s "$written" "$committed"; then
   log "bucket/kestrune.json names this zip"
+elif [ "${KESTRUNE_RELEASE_CHECK:-0}" = 1 ] && [ "$debian" = "$KESTRUNE_RELEASE_DEBIAN" ]; then
+  diff -u "$committed" "$written" >&2 || true
+  die "bucket/kestrune.json at $commit does not name the zip this commit gives: run bash scripts/package.sh --bucket on Debian $KESTRUNE_RELEASE_DEBIAN, commit bucket/kestrune.json on its own, and tag that commit"
+else
+  python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
+    --identity "${clones[0]}/src/app/identity.h" --committed-bucket "$committed" >&2 \
+    || die "bucket/kestrune.json at $commit cannot stand between releases (above)"
+  log "bucket/kestrune.json names release $(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' "$committed"); its hash is brought up to date on the commit a release is tagged on"
 fi
 printf '%s\n' "$first"

@@ -2,6 +2,7 @@
 """Checks the winget and Scoop manifests written beside a release zip.
 
     check_manifests.py RELEASE_DIR [--identity src/app/identity.h] [--bucket bucket/kestrune.json]
+                       [--committed-bucket bucket/kestrune.json]
 
 Reads the zip itself, not what the packer meant to write: each manifest must
 parse (YAML through PyYAML, duplicate keys refused; JSON), name the zip's
@@ -10,7 +11,9 @@ carry the fields its schema requires with the types it requires. The tables
 below are written from the published schemas (winget's manifest schemas
 1.12.0 in microsoft/winget-cli, Scoop's schema.json); a manifest naming a
 ManifestVersion without a table here is refused until one is written.
---bucket also compares the repository's bucket file with the one written.
+--bucket also compares the repository's bucket file with the one written,
+byte for byte, as a release's commit must have it; --committed-bucket checks
+it as it may stand between releases (committed_bucket_problems).
 Prints one line per problem; exits 1 when there is any.
 """
 
@@ -440,13 +443,67 @@ def check(folder, identity_path, bucket=None):
     return problems
 
 
+def _version_key(text):
+    if not isinstance(text, str) or not re.fullmatch(r"[0-9]+(\.[0-9]+)*", text):
+        return None
+    return tuple(int(part) for part in text.split("."))
+
+
+def committed_bucket_problems(bucket, written):
+    """What is wrong with the repository's bucket file (bucket), against the
+    Scoop manifest the packer just wrote for this commit (written).
+
+    Scoop reads the bucket from the repository's default branch, so between
+    releases it must name a release that is there to download: the last one
+    published, whose version may be older than the identity's, or, on the
+    commit a release is tagged on, this one. It never names a later version.
+    Naming the identity's version, it must be what the packer writes but for
+    the hash, which is that of the zip of the commit it was written on; every
+    change to the program changes the zip. Naming an older version, its
+    download and folder must be that version's; the rest it keeps from when
+    it was written."""
+    try:
+        with open(bucket, encoding="utf-8") as stream:
+            committed = json.load(stream, object_pairs_hook=_json_object)
+        with open(written, encoding="utf-8") as stream:
+            fresh = json.load(stream, object_pairs_hook=_json_object)
+    except (OSError, UnicodeDecodeError, ValueError) as error:
+        return [f"{bucket}: {error}"]
+    if not isinstance(committed, dict):
+        return [f"{bucket}: not a JSON object"]
+    rerun = f"run bash scripts/package.sh --bucket and commit {bucket} on its own"
+    version, now = committed.get("version"), fresh["version"]
+    key = _version_key(version)
+    if key is None:
+        return [f"{bucket}: version {version!r} is not numbers with dots"]
+    problems = []
+    digest = committed.get("hash")
+    if not isinstance(digest, str) or not re.fullmatch(r"[0-9a-f]{64}", digest):
+        problems.append(f"{bucket}: hash {digest!r} is not a SHA-256 in lower-case hex")
+    if key > _version_key(now):
+        problems.append(f"{bucket} names version {version}, later than {now} of the identity header")
+    elif key == _version_key(now):
+        if {k: v for k, v in committed.items() if k != "hash"} != {k: v for k, v in fresh.items() if k != "hash"}:
+            problems.append(f"{bucket} names version {version} otherwise than the packer writes it: {rerun}")
+    else:
+        for field in ("url", "extract_dir"):
+            expected = fresh[field].replace(now, version)
+            if committed.get(field) != expected:
+                problems.append(f"{bucket}: {field} {committed.get(field)!r} is not version {version}'s {expected!r}")
+    return problems
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="Check the manifests beside a release zip.")
     parser.add_argument("folder", help="the release folder, e.g. build/release")
     parser.add_argument("--identity", default=os.path.join(ROOT, "src", "app", "identity.h"))
     parser.add_argument("--bucket", help="the repository's bucket/kestrune.json, to equal the one written")
+    parser.add_argument("--committed-bucket", help="the repository's bucket/kestrune.json, as it may stand between "
+                                                   "releases")
     args = parser.parse_args(argv)
     problems = check(args.folder, args.identity, args.bucket)
+    if args.committed_bucket is not None:
+        problems += committed_bucket_problems(args.committed_bucket, os.path.join(args.folder, "kestrune.json"))
     for problem in problems:
         print(problem)
     if not problems:

@@ -277,18 +277,67 @@ class Release(unittest.TestCase):
 
 
 class CommittedBucket(unittest.TestCase):
-    """bucket/kestrune.json is what the packer writes for the hash it names;
-    that the hash is the zip of the commit a release is tagged on, the
-    release workflow's build shows (scripts/check-reproducible.sh with
+    """bucket/kestrune.json as it may stand between releases: Scoop reads it
+    from the default branch, so it names a release users can download. That
+    the commit a release is tagged on names its own zip exactly, the release
+    workflow's build shows (scripts/check-reproducible.sh with
     KESTRUNE_RELEASE_CHECK=1)."""
 
-    def test_the_committed_bucket_file_is_what_the_packer_writes_for_its_hash(self):
-        committed = read(BUCKET)
-        digest = json.loads(committed)["hash"]
-        self.assertEqual(committed, release_manifests.scoop_manifest(repository_identity(), digest,
-                                                                     release_zip.EXE_NAME),
-                         "bucket/kestrune.json is not what the packer writes: run bash scripts/package.sh --bucket and "
-                         "commit bucket/kestrune.json")
+    DIGEST = "ab" * 32
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="kestrune-bucket-")
+        self.addCleanup(shutil.rmtree, self.work)
+        self.identity = repository_identity()
+        self.written = self.write("written.json", self.scoop(self.identity["VERSION_TEXT"], self.DIGEST))
+
+    def scoop(self, version, digest):
+        return release_manifests.scoop_manifest({**self.identity, "VERSION_TEXT": version}, digest,
+                                                release_zip.EXE_NAME)
+
+    def write(self, name, text):
+        path = os.path.join(self.work, name)
+        with open(path, "w", encoding="utf-8", newline="\n") as stream:
+            stream.write(text)
+        return path
+
+    def test_the_committed_bucket_file_can_stand_between_releases(self):
+        self.assertEqual(check_manifests.committed_bucket_problems(BUCKET, self.written), [],
+                         "run bash scripts/package.sh --bucket and commit bucket/kestrune.json on its own")
+
+    def test_what_it_may_name_and_what_not(self):
+        now = self.identity["VERSION_TEXT"]
+        parts = [int(part) for part in now.split(".")]
+        older = ".".join(map(str, parts[:-1] + [parts[-1] - 1])) if parts[-1] else "0.1"
+        later = ".".join(map(str, parts[:-1] + [parts[-1] + 1]))
+        other = "cd" * 32
+        this_one = self.scoop(now, other)
+        last_published = self.scoop(older, other)
+        rows = [
+            ("this version, an earlier commit's hash", this_one, None),
+            ("this version, this zip's hash", self.scoop(now, self.DIGEST), None),
+            ("the last published, older version", last_published, None),
+            ("a later version than the identity's", self.scoop(later, other), "later than"),
+            ("this version, another description", this_one.replace('"Copies ', '"Puts '), "otherwise than the packer"),
+            ("an older version downloading this one's zip",
+             last_published.replace(f"Kestrune-{older}-win-x64.zip", f"Kestrune-{now}-win-x64.zip"),
+             "url .* is not version"),
+            ("an older version unpacking this one's folder",
+             last_published.replace(f'"extract_dir": "Kestrune-{older}"', f'"extract_dir": "Kestrune-{now}"'),
+             "extract_dir .* is not version"),
+            ("a hash in upper case", this_one.replace(other, other.upper()), "is not a SHA-256"),
+            ("a version that is not numbers", this_one.replace(f'"version": "{now}"', '"version": "latest"'),
+             "is not numbers"),
+            ("not JSON", "{", "bucket.json: Expecting"),
+        ]
+        for what, text, problem in rows:
+            with self.subTest(what):
+                problems = check_manifests.committed_bucket_problems(self.write("bucket.json", text), self.written)
+                if problem is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertTrue(any(re.search(problem, line) for line in problems),
+                                    f"no problem matches {problem!r}: {problems}")
 
 
 if __name__ == "__main__":
