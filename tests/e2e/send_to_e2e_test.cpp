@@ -22,7 +22,7 @@ namespace {
 // program is closed and ends as it should.
 void REMOVE_ALL_THEN_CLOSE(KestruneProcess& program, HWND window, const std::vector<std::wstring>& links) {
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'U'),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。" +
+              std::wstring(test::ALL_REMOVED_LINE) +
                   test::ELEVATED_ACCOUNT_LINE());
     for (const std::wstring& link : links) EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES) << link;
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -95,7 +95,7 @@ TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemo
     EXPECT_FALSE(HAS_LOADED(program.ID(), L"shell32.dll"));
 
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" +
+              std::wstring(test::ALL_REGISTERED_LINE) +
                   test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11);
     EXPECT_TRUE(HAS_LOADED(program.ID(), L"shell32.dll"));
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
@@ -172,7 +172,7 @@ TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWrite
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" +
+              std::wstring(test::ALL_REGISTERED_LINE) +
                   test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     const std::map<std::wstring, std::string> registered = test::FOLDER_CONTENTS(send_to);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),

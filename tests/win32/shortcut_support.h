@@ -95,6 +95,14 @@ private:
 // naming this process's account and `where` its folder is ("\r\n" first).
 std::wstring ACCOUNT_LINE(const wchar_t* where = L"「送る」メニュー");
 
+// The first line of the messages after registering and removing the three
+// Send To items in Japanese, as the end-to-end tests and the Windows-only
+// ones both expect them.
+inline constexpr wchar_t ALL_REGISTERED_LINE[] =
+    L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。";
+inline constexpr wchar_t ALL_REMOVED_LINE[] =
+    L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。";
+
 // ACCOUNT_LINE when this process runs elevated, empty when it does not.
 // Wine 8 reports every program's token as elevated, Wine 10 none.
 std::wstring ELEVATED_ACCOUNT_LINE(const wchar_t* where = L"「送る」メニュー");

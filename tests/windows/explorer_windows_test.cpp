@@ -153,6 +153,17 @@ ComPointer<IShellWindows> SHELL_WINDOWS(std::wstring& why_not) {
     return windows;
 }
 
+// The view's automation object, IShellFolderViewDual: the shell hands it out
+// as IDispatch, the interface its documented uses ask GetItemObject for.
+HRESULT VIEW_DUAL(IShellView* view, ComPointer<IShellFolderViewDual>& dual) {
+    ComPointer<IDispatch> automation;
+    HRESULT result = view->GetItemObject(SVGIO_BACKGROUND, IID_IDispatch, automation.ADDRESS());
+    if (SUCCEEDED(result) && !automation) result = E_NOINTERFACE;
+    if (SUCCEEDED(result)) result = automation->QueryInterface(IID_IShellFolderViewDual, dual.ADDRESS());
+    if (SUCCEEDED(result) && !dual) result = E_NOINTERFACE;
+    return result;
+}
+
 // A folder window of Explorer's on `folder`, opened by the shell as a
 // double-click opens one (Shell.Application's Open), and found among the
 // shell's windows by the folder its view shows; closed when this goes.
@@ -178,6 +189,7 @@ public:
             why_not_ = L"Shell.Application did not open the folder: " + SYSTEM_TEXT(static_cast<DWORD>(result));
             return;
         }
+        std::wstring refused;  // the last view of the folder that gave no automation object, and why
         for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < 20000; Sleep(200)) {
             long count = 0;
             if (FAILED(windows->get_Count(&count))) continue;
@@ -192,8 +204,9 @@ public:
                 HWND top = nullptr;
                 if (FAILED(ACTIVE_VIEW(listed.GET(), view, top))) continue;
                 if (lstrcmpiW(FOLDER_SHOWN(view.GET()).c_str(), folder.c_str()) != 0) continue;
-                if (FAILED(view->GetItemObject(SVGIO_BACKGROUND, IID_IShellFolderViewDual, view_.ADDRESS())) ||
-                    !view_) {
+                if (FAILED(result = VIEW_DUAL(view.GET(), view_))) {
+                    refused = L"; its view gave no IShellFolderViewDual: " + SYSTEM_TEXT(static_cast<DWORD>(result));
+                    view_.RESET();
                     continue;
                 }
                 listed->QueryInterface(IID_IWebBrowser2, browser_.ADDRESS());
@@ -201,7 +214,7 @@ public:
                 return;
             }
         }
-        why_not_ = L"no window of Explorer's showed " + folder + L" among the shell's windows within 20 s";
+        why_not_ = L"no window of Explorer's showed " + folder + L" among the shell's windows within 20 s" + refused;
     }
     ~FolderWindow() {
         view_.RESET();
@@ -244,7 +257,7 @@ public:
         ComPointer<IShellView> view;
         HWND top = nullptr;
         if (FAILED(result = ACTIVE_VIEW(desktop.GET(), view, top)) ||
-            FAILED(result = view->GetItemObject(SVGIO_BACKGROUND, IID_IShellFolderViewDual, view_.ADDRESS()))) {
+            FAILED(result = VIEW_DUAL(view.GET(), view_))) {
             why_not_ = L"the desktop's view cannot be had: " + SYSTEM_TEXT(static_cast<DWORD>(result));
             view_.RESET();
         }

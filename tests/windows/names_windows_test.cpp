@@ -115,12 +115,16 @@ TEST_F(NamesOnWindows, AShortNameIsCopiedInItsLongForm) {
     const DWORD length = GetShortPathNameW(file.c_str(), short_name, MAX_PATH * 2);
     ASSERT_GT(length, 0u) << SYSTEM_TEXT(GetLastError());
     const std::wstring short_file(short_name, length);
-    if (lstrcmpiW(short_file.c_str(), file.c_str()) == 0) {
+    // Only the folders above may have short names (the runner's profile,
+    // made before 8.3 names were turned off): then the test's own folder and
+    // file kept their long ones, and nothing here is short.
+    if (short_file.find(L' ') != std::wstring::npos) {
         GTEST_SKIP() << "the volume of " << folder.substr(0, 2)
-                     << " makes no short (8.3) names: GetShortPathNameW gives the long one";
+                     << " gave the test's folder and file no short (8.3) names: GetShortPathNameW gives "
+                     << testing::PrintToString(short_file);
     }
     EXPECT_COPIES({
-        {L"/fe " + short_file, UPPER(file)},
+        {L"/fe \"" + short_file + L"\"", UPPER(file)},
         {L"/pe " + short_file, UPPER(folder)},
     });
 }

@@ -94,16 +94,14 @@ TEST_F(SendToOnWindows, RegisterFromAMarkedCopySaysHowToUnblock) {
         L"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
         L"「許可する」にチェック → OK";
     const std::wstring registered = MESSAGE_OF_ITEM(program, window, ids::SEND_TO_REGISTER);
-    EXPECT_EQ(FIRST_LINE(registered),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」を登録しました。");
+    EXPECT_EQ(FIRST_LINE(registered), test::ALL_REGISTERED_LINE);
     ASSERT_GE(registered.size(), unblock.size()) << testing::PrintToString(registered);
     EXPECT_EQ(registered.substr(registered.size() - unblock.size()), unblock) << testing::PrintToString(registered);
     const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(test::SEND_TO() + L"\\フルパスをコピー.lnk");
     ASSERT_TRUE(link);
     EXPECT_EQ(lstrcmpiW(link->target.c_str(), copy.PATH().c_str()), 0) << link->target;
 
-    EXPECT_EQ(FIRST_LINE(MESSAGE_OF_ITEM(program, window, ids::SEND_TO_REMOVE)),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」を削除しました。");
+    EXPECT_EQ(FIRST_LINE(MESSAGE_OF_ITEM(program, window, ids::SEND_TO_REMOVE)), test::ALL_REMOVED_LINE);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WAIT_EXIT(), 0u);
 }

@@ -128,7 +128,12 @@ SubstDrive::SubstDrive(wchar_t letter, const std::wstring& target) : letter_(let
 }
 
 SubstDrive::~SubstDrive() {
-    if (made_) DefineDosDeviceW(DDD_REMOVE_DEFINITION, DEVICE().c_str(), target_.c_str());
+    // Removed by the NT path Windows stored for it, and only that definition,
+    // never one another program put on the same letter since.
+    if (made_) {
+        DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, DEVICE().c_str(),
+                         (L"\\??\\" + target_).c_str());
+    }
 }
 
 }  // namespace kestrune::windows_test
