@@ -101,8 +101,10 @@ std::u16string NAME_AT_START(std::u16string_view stored_text, std::u16string_vie
     // The name alone, as a copy of file names leaves it.
     std::u16string split(stored_name);
     PATH_SPLIT(split, true);
-    const std::u16string own = PARTS.FNAME + PARTS.EXT;
-    if (!own.empty() && (stored_text == own || stored_text == UPPER_TEXT(own))) return std::u16string(stored_name);
+    const std::u16string name_alone = PARTS.FNAME + PARTS.EXT;
+    if (!name_alone.empty() && (stored_text == name_alone || stored_text == UPPER_TEXT(name_alone))) {
+        return std::u16string(stored_name);
+    }
     // Drive letters are looked up only for a text that can be the name's
     // network form: one that ends as the name's own text does after its
     // drive, or, for a drive's root alone ("X:"), a share's root or another
