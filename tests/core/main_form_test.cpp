@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,7 +10,6 @@
 #include "core/texts.h"
 #include "core/number_text.h"
 #include "core/text.h"
-#include "fake_drives.h"
 #include "u16_print.h"
 
 namespace kestrune {
@@ -33,6 +31,7 @@ TEST(PositionFromText, KeepsWhatAWindowCanTakeAndReadsTheRestAsZero) {
     };
     for (const Case& c : cases) EXPECT_EQ(POSITION_FROM_TEXT(c.text, c.dpi), c.twips) << TO_UTF8(c.text);
 }
+
 // A monitor without a taskbar: its work area is all of it.
 MONITOR_AREA BARE(SCREEN_AREA area, bool primary = false) { return {area, area, primary}; }
 TEST(ClampToMonitor, KeepsAWindowThatCanBeSeenWholeAndBringsTheRestIntoTheWorkArea) {
@@ -65,6 +64,7 @@ TEST(ClampToMonitor, KeepsAWindowThatCanBeSeenWholeAndBringsTheRestIntoTheWorkAr
         EXPECT_EQ(p.left, c.out.left);
     }
 }
+
 TEST(ClampToMonitor, KeepsClearOfATaskbarOnAnySideOnlyForAWindowItMoves) {
     struct Case {
         const char* what;
@@ -101,6 +101,7 @@ TEST(ClampToMonitor, KeepsClearOfATaskbarOnAnySideOnlyForAWindowItMoves) {
         EXPECT_EQ(p.left, work.left);
     }
 }
+
 // Windows 10 and later draw the resize border on the left, right and bottom
 // invisible: a window snapped against an edge has it beyond the edge.
 TEST(ClampToMonitor, LetsTheInvisibleResizeBorderReachPastTheEdges) {
@@ -132,6 +133,7 @@ TEST(ClampToMonitor, LetsTheInvisibleResizeBorderReachPastTheEdges) {
     EXPECT_EQ(CLAMP_TO_MONITOR({100, -700}, 1500, 7000, screen, 100000).left, -700.0f);
     EXPECT_EQ(CLAMP_TO_MONITOR({100, -800}, 1500, 7000, screen, 100000).left, 0.0f);
 }
+
 TEST(ClampToMonitor, UsesTheMonitorTheWindowLandsOn) {
     struct Case {
         const char* what;
@@ -181,11 +183,13 @@ TEST(ClampToMonitor, UsesTheMonitorTheWindowLandsOn) {
     EXPECT_EQ(p.top, 50000);
     EXPECT_EQ(p.left, 50000);
 }
+
 TEST(ClampToMonitor, ComparesInSinglePrecision) {
     // 16777217 is not a float: as a float sum the window fits exactly.
     const WINDOW_POSITION p = CLAMP_TO_MONITOR({16777216.0f, 0}, 1.0f, 1.0f, {BARE({0, 0, 10.0f, 16777217.0f})});
     EXPECT_EQ(p.top, 16777216.0f);
 }
+
 TEST(MonitorOf, PicksTheLargestOverlapElseTheNearest) {
     // The first monitor's taskbar takes its lower half: the choice goes by
     // the whole monitor, as Windows makes it.
@@ -215,6 +219,7 @@ TEST(MonitorOf, PicksTheLargestOverlapElseTheNearest) {
     }
     EXPECT_EQ(MONITOR_OF({}, {0, 0, 10, 10}), nullptr);
 }
+
 TEST(PrimaryWorkArea, IsWhereAWindowWithoutAStoredPlaceOpens) {
     const SCREEN_AREA left_bar{600, 0, 15360, 11520};
     const MONITOR_AREA primary{{0, 0, 15360, 11520}, left_bar, true};
@@ -240,6 +245,7 @@ TEST(PrimaryWorkArea, IsWhereAWindowWithoutAStoredPlaceOpens) {
         EXPECT_EQ(work.bottom, c.work.bottom);
     }
 }
+
 TEST(StoredPosition, RoundTripsAtTheSystemDpiOnEveryMonitor) {
     // Stored as twips at the system DPI, whatever the DPI of the monitor the
     // window stood on: every pixel position comes back exactly.
@@ -254,6 +260,7 @@ TEST(StoredPosition, RoundTripsAtTheSystemDpiOnEveryMonitor) {
     EXPECT_EQ(NUMBER_TO_TEXT(PIXELS_TO_TWIPS(120, 96)), u"1800");
     EXPECT_EQ(NUMBER_TO_TEXT(PIXELS_TO_TWIPS(-7, 96)), u"-105");
 }
+
 TEST(MainFormArrange, KeepsTheDesignWhereTheFontFitsAndMakesRoomWhereItDoesNot) {
     struct Case {
         const char* what;
@@ -298,6 +305,7 @@ TEST(MainFormArrange, KeepsTheDesignWhereTheFontFitsAndMakesRoomWhereItDoesNot) 
         EXPECT_GT(layout.Text1.top, layout.Label1_0.top + layout.Label1_0.height);
     }
 }
+
 TEST(FileDialogFailureText, GivesTheCodeInHexAsWindowsDocumentsIt) {
     const struct {
         unsigned code;
@@ -308,6 +316,7 @@ TEST(FileDialogFailureText, GivesTheCodeInHexAsWindowsDocumentsIt) {
                   u"ファイルの参照ダイアログを開けませんでした。エラー コード: " + std::u16string(c.shown));
     }
 }
+
 TEST(SizeRule, HeightSpringsBackAndWidthFollows) {
     // 96 dpi: Text1 at top 24, height 18, left 4 pixels; frame and menu 50 pixels.
     EXPECT_EQ(SIZE_RULE_OUTER_HEIGHT(96, 46, 24, 18, 4), 96);

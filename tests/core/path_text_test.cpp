@@ -40,10 +40,12 @@ TEST(TextSetDerive, FollowsTheCheckBox) {
         EXPECT_EQ(r.text, c.text) << TO_UTF8(c.file_name) << " check " << c.check;
     }
 }
+
 TEST(TextSetDerive, EmptyFileNameChangesNothing) {
     EXPECT_FALSE(TEXT_SET_DERIVE(u"", 0).runs);
     EXPECT_FALSE(TEXT_SET_DERIVE(u"", 1).runs);
 }
+
 // At a normal start the dialog starts from the name the stored text was
 // derived from, on the drive the user picked it from, while the text is
 // still what that name gives; from the text itself otherwise.
@@ -87,6 +89,7 @@ TEST(NameAtStart, TheStoredNameWhileTheTextIsStillWhatItGives) {
         EXPECT_EQ(drives.questions > 0, c.asks);
     }
 }
+
 TEST(PathLines, OneLinePerNameAndEachFolderOnce) {
     struct Case {
         const char* what;
@@ -112,6 +115,7 @@ TEST(PathLines, OneLinePerNameAndEachFolderOnce) {
     };
     for (const Case& c : cases) EXPECT_EQ(JOINED_LINES(PATH_LINES(c.names, c.check).lines), c.lines) << c.what;
 }
+
 // The text box and the clipboard take the forms chosen; the file dialog
 // keeps the name as the user picked it, on the drive it was picked from.
 TEST(PathForms, TextSetShowsTheFormsAndTheDialogKeepsTheLocalFolder) {
@@ -148,6 +152,7 @@ TEST(PathForms, TextSetShowsTheFormsAndTheDialogKeepsTheLocalFolder) {
         EXPECT_EQ(TEXT_OF(r.label), c.check ? PATH_LABEL : FILE_LABEL);
     }
 }
+
 TEST(PathForms, EveryLineIsConvertedAndWrappedAndEachShareFolderListedOnce) {
     struct Case {
         const char* what;
@@ -176,6 +181,7 @@ TEST(PathForms, EveryLineIsConvertedAndWrappedAndEachShareFolderListedOnce) {
         EXPECT_EQ(JOINED_LINES(PATH_LINES(c.names, c.check, c.forms, &drives).lines), c.lines) << c.what;
     }
 }
+
 // The file dialog's pick: TEXT_SET derives the text, and the folder the
 // dialog opens in next, in the name's own case.
 TEST(KeepsCase, TextSetKeepsTheCaseOfAPickInACaseSensitiveFolder) {

@@ -55,6 +55,7 @@ TEST(CommandLineRun, DerivesWhatIsCopied) {
         EXPECT_EQ(run.text, c.text);
     }
 }
+
 // As Explorer's Send To, a drop onto the program's icon and cmd hand files
 // over: a name with blanks in quotes, one name for each selected file. The
 // window and the dialog take the first name; the clipboard gets them all.
@@ -100,6 +101,7 @@ TEST(CommandLineRun, ShowsTheFirstNameAndCopiesEveryOne) {
         EXPECT_EQ(JOINED_LINES(run.clipboard_lines), c.copied);
     }
 }
+
 // A command prompt in C:\Users\Public\Documents, as GetFullPathNameW reads
 // names against it (and D:'s own current folder, D:\Work); it notes every
 // name it is asked about.
@@ -230,6 +232,7 @@ TEST(CommandLineRun, ANameWithoutADriveIsTheFileInTheCurrentFolder) {
         EXPECT_EQ(prompt.asked, c.asked);
     }
 }
+
 // With S the names are the items selected in Explorer, and the tail's file
 // text is not used: the run is planned as Send To's run with the same
 // switches and those names, each in quotes as Explorer writes them, would be.
@@ -321,7 +324,7 @@ TEST(CommandLineRun, CopiesTheFilesNamesAlone) {
         EXPECT_EQ(TEXT_OF(run.label), FILE_LABEL);
         EXPECT_EQ(run.check_value, 0);
         // The dialog and INFILE's name keep the whole first name.
-        EXPECT_EQ(run.file_name.empty(), false);
+        EXPECT_FALSE(run.file_name.empty());
         EXPECT_EQ(drives.connection_questions, 0);
     }
     // Nothing with a name of its own: nothing to copy, and why.
@@ -344,6 +347,7 @@ TEST(CommandLineRun, CopiesTheFilesNamesAlone) {
     EXPECT_TRUE(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/fem C:\a.txt)")).links);
     EXPECT_EQ(PLAN_COMMAND_LINE_RUN(READ_TAIL(uR"(/be C:\a\x.txt)")).file_name, uR"(C:\A\X.TXT)");
 }
+
 // U and M turn a form on for the run, whatever is stored; the window shows
 // the first name in the forms, the clipboard gets every one, and the dialog
 // keeps the local name.
@@ -378,6 +382,7 @@ TEST(PathForms, SwitchesTurnTheFormsOnForTheRun) {
         EXPECT_EQ(run.file_name.substr(0, 3), uR"(X:\)");
     }
 }
+
 // Where upper case would name another file, every form keeps the name's
 // case: the text box, the dialog's name, the folder, the network and mail
 // forms, each line of several; each folder is asked about once for the copy.

@@ -3,37 +3,14 @@
 // name, as it is beside a program that leaves the standard search as it is.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "kestrune_process.h"
-
-// Needs windows.h before it.
-#include <psapi.h>
 
 namespace kestrune::e2e {
 namespace {
 
 constexpr wchar_t PLANTED[] = L"kestrune_planted.dll";
-
-// The base of the module named `name` in the process `opened`; null when
-// it has none.
-BYTE* MODULE_BASE(HANDLE opened, const std::wstring& name) {
-    std::vector<HMODULE> modules(512);
-    DWORD needed = 0;
-    if (!K32EnumProcessModules(opened, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed)) {
-        return nullptr;
-    }
-    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
-    for (HMODULE module : modules) {
-        wchar_t base[MAX_PATH] = {};
-        if (K32GetModuleBaseNameW(opened, module, base, MAX_PATH) && lstrcmpiW(base, name.c_str()) == 0) {
-            return reinterpret_cast<BYTE*>(module);
-        }
-    }
-    return nullptr;
-}
 
 // Has the process `process` call LoadLibraryW(`dll`) on a thread of its
 // own, as code running in it would: whether the DLL loaded. LoadLibraryW is
@@ -53,7 +30,8 @@ bool LOADS_BY_NAME(DWORD process, const std::wstring& dll) {
     HANDLE opened = OpenProcess(
         PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION | PROCESS_VM_WRITE | PROCESS_VM_READ,
         FALSE, process);
-    BYTE* remote_base = opened ? MODULE_BASE(opened, module_path.substr(module_path.find_last_of(L'\\') + 1)) : nullptr;
+    const std::wstring module_name = module_path.substr(module_path.find_last_of(L'\\') + 1);
+    BYTE* remote_base = opened ? reinterpret_cast<BYTE*>(LOADED_MODULE(opened, module_name.c_str())) : nullptr;
     if (!remote_base) {
         ADD_FAILURE() << "the process " << process << " cannot be asked (error " << GetLastError() << ")";
         if (opened) CloseHandle(opened);

@@ -30,25 +30,30 @@ void KEY(WORD key, bool up) {
 
 }  // namespace
 
+HMODULE LOADED_MODULE(HANDLE opened, const wchar_t* name) {
+    std::vector<HMODULE> modules(512);
+    DWORD needed = 0;
+    if (!K32EnumProcessModules(opened, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed)) {
+        return nullptr;
+    }
+    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
+    for (HMODULE module : modules) {
+        wchar_t base[MAX_PATH] = {};
+        if (K32GetModuleBaseNameW(opened, module, base, MAX_PATH) && lstrcmpiW(base, name) == 0) return module;
+    }
+    return nullptr;
+}
+
 bool HAS_LOADED(DWORD process, const wchar_t* name) {
     HANDLE opened = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process);
     if (!opened) return false;
-    std::vector<HMODULE> modules(512);
-    DWORD needed = 0;
-    bool found = false;
-    if (K32EnumProcessModules(opened, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed)) {
-        modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
-        for (HMODULE module : modules) {
-            wchar_t base[MAX_PATH] = {};
-            if (K32GetModuleBaseNameW(opened, module, base, MAX_PATH) && lstrcmpiW(base, name) == 0) found = true;
-        }
-    }
+    const bool found = LOADED_MODULE(opened, name) != nullptr;
     CloseHandle(opened);
     return found;
 }
 
 std::string WINE_VERSION() {
-    using WineGetVersionFn = const char* (*)();
+    using WineGetVersionFn = const char*(CDECL*)();
     const auto get = reinterpret_cast<WineGetVersionFn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
     return get ? get() : "";
@@ -173,6 +178,10 @@ std::wstring MESSAGE_BOX_TEXT(HWND box) { return WINDOW_TEXT(GetDlgItem(box, 0xF
 
 std::wstring MESSAGE_AFTER_CHOOSING(KestruneProcess& program, HWND window, WORD access_key) {
     CHOOSE_FROM_SYSTEM_MENU(window, access_key);
+    return MESSAGE_CLOSED_WITH_OK(program);
+}
+
+std::wstring MESSAGE_CLOSED_WITH_OK(const KestruneProcess& program) {
     HWND box = program.WAIT_MESSAGE_BOX();
     if (!box) return L"<no message box>";
     const std::wstring text = MESSAGE_BOX_TEXT(box);

@@ -55,6 +55,11 @@ using test::CLIPBOARD_TEXT;
 using test::SET_CLIPBOARD_TEXT;
 using test::WINDOW_TEXT;
 
+// The module `name` in the process `opened` (opened with
+// PROCESS_QUERY_INFORMATION and PROCESS_VM_READ): its base there; null when
+// it has none.
+HMODULE LOADED_MODULE(HANDLE opened, const wchar_t* name);
+
 // Whether the process `process` has loaded the DLL `name`.
 bool HAS_LOADED(DWORD process, const wchar_t* name);
 
@@ -78,6 +83,10 @@ std::wstring MESSAGE_BOX_TEXT(HWND box);
 // CHOOSE_FROM_SYSTEM_MENU, then the text of the message box `program` shows
 // for it, which is closed with OK and gone when this returns.
 std::wstring MESSAGE_AFTER_CHOOSING(KestruneProcess& program, HWND window, WORD access_key);
+
+// The text of the next message box `program` shows, which is closed with OK
+// and gone when this returns: keys sent meanwhile would reach the box.
+std::wstring MESSAGE_CLOSED_WITH_OK(const KestruneProcess& program);
 
 // The program's settings under HKCU.
 inline constexpr wchar_t SETTINGS_KEY[] = L"Software\\VB and VBA Program Settings\\Kestrune\\Kestrune";

@@ -19,36 +19,6 @@ constexpr int FIL = 201;
 constexpr int NETWORK_FORM = 0x1020;
 constexpr int MAIL_FORM = 0x1030;
 
-// A SUBST drive on the first free letter from K: on, defined as `target`
-// ("\??\C:\dir") for every process of this session until it goes.
-class SubstDrive {
-public:
-    explicit SubstDrive(const wchar_t* target) : target_(target) {
-        const DWORD used = GetLogicalDrives();
-        for (wchar_t letter = L'K'; letter <= L'W'; ++letter) {
-            if (used & (1u << (letter - L'A'))) continue;
-            const std::wstring device{letter, L':'};
-            if (DefineDosDeviceW(DDD_RAW_TARGET_PATH, device.c_str(), target_)) {
-                device_ = device;
-                break;
-            }
-        }
-    }
-    ~SubstDrive() {
-        if (!device_.empty()) {
-            DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, device_.c_str(),
-                             target_);
-        }
-    }
-    SubstDrive(const SubstDrive&) = delete;
-    SubstDrive& operator=(const SubstDrive&) = delete;
-    const std::wstring& DEVICE() const { return device_; }  // "K:", empty when none could be made
-
-private:
-    const wchar_t* target_;
-    std::wstring device_;
-};
-
 // The folder the file-open dialog is in, as its "Look in" box (1137) lists
 // it: the drive's item, "... (X:)", and the folders under it down to the
 // one selected, "X:\D". Empty when the selected folder is on no drive.
@@ -185,8 +155,8 @@ TEST_F(NetworkDrives, ARestartKeepsTheDriveLetterTheFileWasPickedOn) {
 }
 
 TEST_F(NetworkDrives, ASubstDriveGivesWayToTheFolderItStandsFor) {
-    SubstDrive local(LR"(\??\C:\windows)");
-    SubstDrive on_share(LR"(\??\X:\deep)");
+    const test::SubstDrive local(LR"(\??\C:\windows)", true);
+    const test::SubstDrive on_share(LR"(\??\X:\deep)", true);
     ASSERT_FALSE(local.DEVICE().empty());
     ASSERT_FALSE(on_share.DEVICE().empty());
     EXPECT_EQ(COPIED_BY(L"/feu " + local.DEVICE() + LR"(\system32\a.txt)"), LR"(C:\WINDOWS\SYSTEM32\A.TXT)");

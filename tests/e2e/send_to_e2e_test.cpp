@@ -22,8 +22,7 @@ namespace {
 // program is closed and ends as it should.
 void REMOVE_ALL_THEN_CLOSE(KestruneProcess& program, HWND window, const std::vector<std::wstring>& links) {
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'U'),
-              std::wstring(test::ALL_REMOVED_LINE) +
-                  test::ELEVATED_ACCOUNT_LINE());
+              std::wstring(test::ALL_REMOVED_LINE) + test::ELEVATED_ACCOUNT_LINE());
     for (const std::wstring& link : links) EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES) << link;
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WAIT_EXIT(), 0u);
@@ -72,6 +71,17 @@ protected:
     const std::wstring folder = send_to + L"\\フォルダーをコピー.lnk";
     const std::wstring names = send_to + L"\\ファイル名をコピー.lnk";
     const std::vector<std::wstring> all_three = {full, folder, names};
+
+    // The window menu's register, as a user chooses it, then the window closed.
+    void REGISTER_FROM_THE_MENU() {
+        KestruneProcess program;
+        ASSERT_TRUE(program.START(L""));
+        HWND window = program.WAIT_MAIN_WINDOW();
+        ASSERT_NE(window, nullptr);
+        MESSAGE_AFTER_CHOOSING(program, window, 'I');
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WAIT_EXIT(), 0u);
+    }
 };
 
 // The last lines of a register that leaves the shortcuts in the menu.
@@ -95,8 +105,7 @@ TEST_F(SendToEndToEnd, RegisteredFromTheSystemMenuThenUsedAsExplorerDoesThenRemo
     EXPECT_FALSE(HAS_LOADED(program.ID(), L"shell32.dll"));
 
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              std::wstring(test::ALL_REGISTERED_LINE) +
-                  test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11);
+              std::wstring(test::ALL_REGISTERED_LINE) + test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11);
     EXPECT_TRUE(HAS_LOADED(program.ID(), L"shell32.dll"));
     const std::wstring exe = TEST_FOLDER() + L"KESTRUNE.EXE";
     const struct {
@@ -161,23 +170,17 @@ TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWrite
     ASSERT_TRUE(CopyFileW((TEST_FOLDER() + L"KESTRUNE.EXE").c_str(), copy.c_str(), FALSE));
     ASSERT_TRUE(test::PUT_FILE_BYTES(copy + L":Zone.Identifier",
                                      "[ZoneTransfer]\r\nZoneId=3\r\nReferrerUrl=https://example.com/\r\n"));
-    const std::wstring unblock =
-        L"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
-        L"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。"
-        L"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
-        L"「許可する」にチェック → OK";
+    const std::wstring unblock = test::UNBLOCK_LINES;
 
     KestruneProcess program;
     ASSERT_TRUE(program.START(L"", copy));
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              std::wstring(test::ALL_REGISTERED_LINE) +
-                  test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
+              std::wstring(test::ALL_REGISTERED_LINE) + test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     const std::map<std::wstring, std::string> registered = test::FOLDER_CONTENTS(send_to);
     EXPECT_EQ(MESSAGE_AFTER_CHOOSING(program, window, 'I'),
-              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" +
-                  test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
+              std::wstring(test::ALL_ALREADY_LINE) + test::ELEVATED_ACCOUNT_LINE() + WINDOWS_11 + unblock);
     EXPECT_EQ(test::FOLDER_CONTENTS(send_to), registered);
 
     REMOVE_ALL_THEN_CLOSE(program, window, all_three);
@@ -191,18 +194,10 @@ TEST_F(SendToEndToEnd, ADownloadedCopyIsToldHowToUnblockAndRegisteringAgainWrite
 // the focus, and the program ends by itself. Once the user has turned the
 // notice off, the same run shows nothing.
 TEST_F(SendToEndToEnd, ACopyFromOurShortcutShowsTheNoticeAndLeavesTheFocusWhereItWas) {
-    {
-        KestruneProcess program;
-        ASSERT_TRUE(program.START(L""));
-        HWND window = program.WAIT_MAIN_WINDOW();
-        ASSERT_NE(window, nullptr);
-        MESSAGE_AFTER_CHOOSING(program, window, 'I');
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(program.WAIT_EXIT(), 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(REGISTER_FROM_THE_MENU());
     const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(full);
     ASSERT_TRUE(link);
-    const std::wstring tail = link->arguments + LR"( "C:\Program Files\Sub Dir\x y.txt")";
+    const std::wstring tail = EXPLORER_TAIL(*link, {LR"(C:\Program Files\Sub Dir\x y.txt)"});
 
     // The window the user works in, in front.
     HWND working = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 200, nullptr,
@@ -238,15 +233,7 @@ TEST_F(SendToEndToEnd, ACopyFromOurShortcutShowsTheNoticeAndLeavesTheFocusWhereI
 // link although the mail form is stored; the first name kept as INFILE;
 // the notice shown.
 TEST_F(SendToEndToEnd, TheFileNamesShortcutCopiesEachNameAloneOnItsLine) {
-    {
-        KestruneProcess program;
-        ASSERT_TRUE(program.START(L""));
-        HWND window = program.WAIT_MAIN_WINDOW();
-        ASSERT_NE(window, nullptr);
-        MESSAGE_AFTER_CHOOSING(program, window, 'I');
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(program.WAIT_EXIT(), 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(REGISTER_FROM_THE_MENU());
     const std::optional<test::SHORTCUT> link = test::READ_SHORTCUT(names);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->arguments, L"/ben");

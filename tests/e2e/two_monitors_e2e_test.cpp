@@ -37,13 +37,6 @@ std::string SHOW(const RECT& r) {
     return out.str();
 }
 
-std::string WINE_VERSION() {
-    using WineGetVersionFn = const char*(CDECL*)();
-    const auto get = reinterpret_cast<WineGetVersionFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
-    return get ? get() : "(not Wine)";
-}
-
 bool INSIDE(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;

@@ -321,10 +321,8 @@ TEST(FormsAfterARestart, TheNamePickedComesBackOnItsDrive) {
 
 // A SUBST drive as the system itself defines it, for this logon session.
 TEST(SystemDrives, FollowsARealSubstDrive) {
-    const DWORD used = GetLogicalDrives();
-    wchar_t letter = L'K';
-    while (letter <= L'W' && (used & (1u << (letter - L'A')))) ++letter;
-    ASSERT_LE(letter, L'W') << "no free drive letter";
+    const wchar_t letter = test::FREE_DRIVE_LETTER();
+    ASSERT_NE(letter, 0) << "no free drive letter";
     const std::wstring device{letter, L':'};
     // As the subst command defines one, from an MS-DOS path that Windows
     // turns into its own form; and with that form given as it is.

@@ -573,10 +573,6 @@ TEST_F(MainWindowTest, CommandLineWithoutEndCopiesAndShowsTheDerivedText) {
 // Any two of P, F and B: the message names them, in the language chosen,
 // and nothing is copied or shown.
 TEST_F(MainWindowTest, ConflictingSwitchesShowTheMessageAndDoNothingElse) {
-    struct InLanguage {
-        explicit InLanguage(LANGUAGE language) { SET_LANGUAGE(language); }
-        ~InLanguage() { SET_LANGUAGE(LANGUAGE::JAPANESE); }
-    };
     const struct {
         const char16_t* tail;
         LANGUAGE language;
@@ -590,7 +586,7 @@ TEST_F(MainWindowTest, ConflictingSwitchesShowTheMessageAndDoNothingElse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(W(c.tail)));
-        const InLanguage language(c.language);
+        SET_LANGUAGE(c.language);  // TearDown gives Japanese back
         test::SET_CLIPBOARD_TEXT(L"OLD");
         DialogAnswerer box(test::PRESS_BUTTON(IDOK));
         mf->LOAD_COMMAND_LINE(PLAN_COMMAND_LINE_RUN(READ_TAIL(c.tail)));

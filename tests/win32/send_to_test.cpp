@@ -284,7 +284,7 @@ TEST_F(SendToTest, RealSendToFolderMakesUpdatesLeavesAndRemoves) {
 
     SEND_TO_REPORT report = REGISTER(exe, send_to);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" + WINDOWS_11);
+              std::wstring(test::ALL_REGISTERED_LINE) + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_POINT_TO(send_to, exe);
     expect_added(THREE_LINKS, "after register");
@@ -552,12 +552,12 @@ TEST_F(SendToTest, RegisteringAgainWritesNothing) {
 
     SEND_TO_REPORT report = REGISTER(exe, links);
     EXPECT_EQ(SAID(report),
-              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" + WINDOWS_11);
+              std::wstring(test::ALL_ALREADY_LINE) + WINDOWS_11);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_EQ(FOLDER_CONTENTS(links), before);
     // Started by its 8.3 name, the program is still the one they point to.
     EXPECT_EQ(SAID(REGISTER(SHORT_FORM(exe), links)),
-              L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。" + WINDOWS_11);
+              std::wstring(test::ALL_ALREADY_LINE) + WINDOWS_11);
     EXPECT_EQ(FOLDER_CONTENTS(links), before);
 
     ASSERT_TRUE(SetFileAttributesW(LINK(FULL).c_str(), FILE_ATTRIBUTE_HIDDEN));
@@ -597,8 +597,7 @@ TEST_F(SendToTest, OverAnEarlierVersionsTwoRegisterAddsTheFileNamesOneAndRemoveT
 
     NOTICES.clear();
     report = REMOVE(exe, links);
-    EXPECT_EQ(SAID(report),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
+    EXPECT_EQ(SAID(report), test::ALL_REMOVED_LINE);
     EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
     EXPECT_EQ(NOTICES,
@@ -638,7 +637,7 @@ TEST_F(SendToTest, AProgramFromTheInternetIsToldHowToUnblock) {
         test::ScratchFolder folder;
         const SEND_TO_REPORT report =
             REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary), {MoveFileExW, TOKEN_AS_SAID, MARK_AS_SAID});
-        EXPECT_EQ(SAID(report), L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" +
+        EXPECT_EQ(SAID(report), std::wstring(test::ALL_REGISTERED_LINE) +
                                     WINDOWS_11 + c.warning)
             << c.what;
         EXPECT_EQ(report.style, static_cast<unsigned>(c.warning.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION))
@@ -698,7 +697,7 @@ TEST_F(SendToTest, RegisterRefusesFromTheTemporaryFolderOrAPathTooLong) {
         EXPECT_EQ(FOLDER_CONTENTS(links), before) << c.what;
     }
     EXPECT_EQ(SAID(REMOVE(SHORT_FORM(exe), links)),
-              L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
+              test::ALL_REMOVED_LINE);
 }
 
 // The shortcuts hold the executable's path in its long form without
@@ -720,9 +719,7 @@ TEST_F(SendToTest, ShortcutsHoldTheExecutablesLongPath) {
         test::ScratchFolder folder;
         EXPECT_EQ(REGISTER(c.started_as, folder.PATH()).style, static_cast<unsigned>(MB_ICONINFORMATION)) << c.what;
         EXPECT_POINT_TO(folder.PATH(), program);
-        EXPECT_EQ(SAID(REMOVE(c.started_as, folder.PATH())),
-                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。")
-            << c.what;
+        EXPECT_EQ(SAID(REMOVE(c.started_as, folder.PATH())), test::ALL_REMOVED_LINE) << c.what;
     }
 }
 
@@ -749,7 +746,7 @@ TEST_F(SendToTest, AMomentaryHoldByAnotherProgramIsWaitedOut) {
         test::FileHeldElsewhere held(LINK(FOLDER), 700);
         ASSERT_TRUE(held.HELD());
         const SEND_TO_REPORT report = REMOVE(exe, links);
-        EXPECT_EQ(SAID(report), L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。");
+        EXPECT_EQ(SAID(report), test::ALL_REMOVED_LINE);
         EXPECT_EQ(report.style, static_cast<unsigned>(MB_ICONINFORMATION));
     }
     EXPECT_EQ(NAMES_IN(links), std::set<std::wstring>{});
@@ -898,13 +895,9 @@ TEST_F(SendToTest, RunElevatedBothMessagesNameTheAccount) {
     for (const auto& c : cases) {
         ELEVATION = c.elevation;
         test::ScratchFolder folder;
-        EXPECT_EQ(
-            SAID(REGISTER(exe, folder.PATH())),
-            L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" + c.line + WINDOWS_11)
+        EXPECT_EQ(SAID(REGISTER(exe, folder.PATH())), std::wstring(test::ALL_REGISTERED_LINE) + c.line + WINDOWS_11)
             << c.what;
-        EXPECT_EQ(SAID(REMOVE(exe, folder.PATH())),
-                  L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。" + c.line)
-            << c.what;
+        EXPECT_EQ(SAID(REMOVE(exe, folder.PATH())), std::wstring(test::ALL_REMOVED_LINE) + c.line) << c.what;
     }
 }
 
@@ -920,8 +913,7 @@ TEST_F(SendToTest, ATemporaryFolderAtADrivesRootRefusesNothing) {
         test::ScratchFolder folder;
         const SEND_TO_REPORT report =
             REGISTER_SEND_TO(U16(exe), U16(folder.PATH()), U16(temporary_folder), {MoveFileExW, TOKEN_AS_SAID});
-        EXPECT_EQ(SAID(report),
-                  L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。" + WINDOWS_11)
+        EXPECT_EQ(SAID(report), std::wstring(test::ALL_REGISTERED_LINE) + WINDOWS_11)
             << testing::PrintToString(temporary_folder);
         EXPECT_POINT_TO(folder.PATH(), exe);
     }

@@ -102,6 +102,16 @@ inline constexpr wchar_t ALL_REGISTERED_LINE[] =
     L"「送る」メニューに「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を登録しました。";
 inline constexpr wchar_t ALL_REMOVED_LINE[] =
     L"「送る」メニューから「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」を削除しました。";
+inline constexpr wchar_t ALL_ALREADY_LINE[] =
+    L"「送る」メニューには「フルパスをコピー」と「フォルダーをコピー」と「ファイル名をコピー」がすでに登録されています。";
+
+// What the messages after registering end with for a KESTRUNE.EXE with the
+// mark of the web, from its line break on.
+inline constexpr wchar_t UNBLOCK_LINES[] =
+    L"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
+    L"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。"
+    L"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
+    L"「許可する」にチェック → OK";
 
 // ACCOUNT_LINE when this process runs elevated, empty when it does not.
 // Wine 8 reports every program's token as elevated, Wine 10 none.

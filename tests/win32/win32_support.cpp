@@ -289,4 +289,28 @@ ClipboardHolder::~ClipboardHolder() {
     if (thread_.joinable()) thread_.join();
 }
 
+wchar_t FREE_DRIVE_LETTER() {
+    const DWORD used = GetLogicalDrives();
+    for (wchar_t letter = L'K'; letter <= L'W'; ++letter) {
+        if (!(used & (1u << (letter - L'A')))) return letter;
+    }
+    return 0;
+}
+
+SubstDrive::SubstDrive(std::wstring target, bool raw) : nt_target_(raw ? target : L"\\??\\" + target) {
+    const wchar_t letter = FREE_DRIVE_LETTER();
+    if (!letter) return;
+    const std::wstring device{letter, L':'};
+    if (DefineDosDeviceW(raw ? DDD_RAW_TARGET_PATH : 0, device.c_str(), target.c_str())) device_ = device;
+}
+
+SubstDrive::~SubstDrive() {
+    // Removed by the form Windows keeps for it, and only that definition,
+    // never one another program put on the same letter since.
+    if (!device_.empty()) {
+        DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, device_.c_str(),
+                         nt_target_.c_str());
+    }
+}
+
 }  // namespace kestrune::test

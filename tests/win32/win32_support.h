@@ -128,4 +128,25 @@ private:
     std::thread thread_;
 };
 
+// A letter no drive uses now, from K: to W: (the test command's Wine prefix
+// maps X: and Y:, and Z: is its root); 0 when there is none.
+wchar_t FREE_DRIVE_LETTER();
+
+// A SUBST drive on the first free letter, for every process of this logon
+// session, until it goes: `target` an MS-DOS path ("C:\dir"), which
+// Windows turns into its own form as it does for subst.exe, or with `raw`
+// that form itself ("\??\C:\dir").
+class SubstDrive {
+public:
+    explicit SubstDrive(std::wstring target, bool raw = false);
+    ~SubstDrive();
+    SubstDrive(const SubstDrive&) = delete;
+    SubstDrive& operator=(const SubstDrive&) = delete;
+    const std::wstring& DEVICE() const { return device_; }  // "K:", empty when none could be made
+
+private:
+    std::wstring nt_target_;  // what Windows keeps for the letter
+    std::wstring device_;
+};
+
 }  // namespace kestrune::test

@@ -136,8 +136,8 @@ TEST_F(NamesOnWindows, ASubstDriveGivesWayToTheFolderItStandsFor) {
     test::ScratchFolder scratch;
     const std::wstring target = LONG_NAME(scratch.PATH()) + L"\\Subst Target";
     ASSERT_TRUE(CreateDirectoryW(target.c_str(), nullptr));
-    const SubstDrive drive(FREE_DRIVE_LETTER(), target);
-    if (!drive.MADE()) GTEST_SKIP() << "no SUBST drive could be defined: " << SYSTEM_TEXT(GetLastError());
+    const SubstDrive drive(target);
+    if (drive.DEVICE().empty()) GTEST_SKIP() << "no SUBST drive could be defined: " << SYSTEM_TEXT(GetLastError());
     wchar_t device[4096] = {};
     ASSERT_GT(QueryDosDeviceW(drive.DEVICE().c_str(), device, 4096), 0u);
     EXPECT_EQ(std::wstring(device), L"\\??\\" + target);
@@ -164,8 +164,8 @@ TEST_F(NamesOnWindows, AMappedDriveGivesWayToTheShare) {
     const MappedDrive drive(FREE_DRIVE_LETTER(), remote);
     if (!drive.WHY_NOT().empty()) GTEST_SKIP() << drive.WHY_NOT();
     ASSERT_EQ(GetDriveTypeW((drive.DEVICE() + L"\\").c_str()), static_cast<UINT>(DRIVE_REMOTE));
-    const SubstDrive on_share(FREE_DRIVE_LETTER(), drive.DEVICE() + L"\\deep");
-    ASSERT_TRUE(on_share.MADE()) << SYSTEM_TEXT(GetLastError());
+    const SubstDrive on_share(drive.DEVICE() + L"\\deep");
+    ASSERT_FALSE(on_share.DEVICE().empty()) << SYSTEM_TEXT(GetLastError());
     const std::wstring letter = drive.DEVICE();
     EXPECT_COPIES({
         {L"/feu " + letter + L"\\deep\\a.txt", UPPER(remote + L"\\deep\\a.txt")},

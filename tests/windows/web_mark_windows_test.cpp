@@ -57,12 +57,7 @@ bool HAS_STREAM(const std::wstring& file, const std::wstring& stream) {
 // shows, answered with OK.
 std::wstring MESSAGE_OF_ITEM(const KestruneProcess& program, HWND window, int item) {
     PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(item), 0);
-    HWND box = program.WAIT_MESSAGE_BOX();
-    if (!box) return L"<no message box>";
-    const std::wstring text = e2e::MESSAGE_BOX_TEXT(box);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    for (const ULONGLONG start = GetTickCount64(); IsWindow(box) && GetTickCount64() - start < 10000;) Sleep(20);
-    return text;
+    return e2e::MESSAGE_CLOSED_WITH_OK(program);
 }
 
 std::wstring FIRST_LINE(const std::wstring& text) { return text.substr(0, text.find(L"\r\n")); }
@@ -88,11 +83,7 @@ TEST_F(SendToOnWindows, RegisterFromAMarkedCopySaysHowToUnblock) {
     HWND window = program.WAIT_MAIN_WINDOW();
     ASSERT_NE(window, nullptr);
 
-    const std::wstring unblock =
-        L"\r\nWindows のセキュリティの確認: この KESTRUNE.EXE にはインターネットから入手したファイルの印があるため、"
-        L"「送る」から起動するたびに「開いているファイル - セキュリティの警告」が出ることがあります。"
-        L"\r\n確認やブロックを止めるには: KESTRUNE.EXE を右クリック →「プロパティ」→「全般」の「セキュリティ」で"
-        L"「許可する」にチェック → OK";
+    const std::wstring unblock = test::UNBLOCK_LINES;
     const std::wstring registered = MESSAGE_OF_ITEM(program, window, ids::SEND_TO_REGISTER);
     EXPECT_EQ(FIRST_LINE(registered), test::ALL_REGISTERED_LINE);
     ASSERT_GE(registered.size(), unblock.size()) << testing::PrintToString(registered);

@@ -115,25 +115,4 @@ TOOL_RUN RUN_TOOL(std::wstring command_line, DWORD timeout) {
     return run;
 }
 
-wchar_t FREE_DRIVE_LETTER() {
-    const DWORD used = GetLogicalDrives();
-    for (wchar_t letter = L'K'; letter <= L'Z'; ++letter) {
-        if (!(used & (1u << (letter - L'A')))) return letter;
-    }
-    return 0;
-}
-
-SubstDrive::SubstDrive(wchar_t letter, const std::wstring& target) : letter_(letter), target_(target) {
-    made_ = letter_ != 0 && DefineDosDeviceW(0, DEVICE().c_str(), target_.c_str());
-}
-
-SubstDrive::~SubstDrive() {
-    // Removed by the NT path Windows stored for it, and only that definition,
-    // never one another program put on the same letter since.
-    if (made_) {
-        DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, DEVICE().c_str(),
-                         (L"\\??\\" + target_).c_str());
-    }
-}
-
 }  // namespace kestrune::windows_test

@@ -49,24 +49,8 @@ struct TOOL_RUN {
 };
 TOOL_RUN RUN_TOOL(std::wstring command_line, DWORD timeout = 30000);
 
-// A letter no drive uses now, from K: on; 0 when there is none.
-wchar_t FREE_DRIVE_LETTER();
-
-// A SUBST drive, defined for this logon session as subst.exe defines it
-// (DefineDosDeviceW), on `letter`, for `target` ("C:\dir"), until it goes.
-class SubstDrive {
-public:
-    SubstDrive(wchar_t letter, const std::wstring& target);
-    ~SubstDrive();
-    SubstDrive(const SubstDrive&) = delete;
-    SubstDrive& operator=(const SubstDrive&) = delete;
-    bool MADE() const { return made_; }
-    std::wstring DEVICE() const { return {letter_, L':'}; }  // "K:"
-
-private:
-    wchar_t letter_;
-    std::wstring target_;
-    bool made_ = false;
-};
+// A letter no drive uses now, and a SUBST drive, as every test program has them.
+using test::FREE_DRIVE_LETTER;
+using test::SubstDrive;
 
 }  // namespace kestrune::windows_test
