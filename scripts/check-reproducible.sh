@@ -4,9 +4,9 @@
 # compares the sha256 of KESTRUNE.EXE, of the zip, of SHA256SUMS and of every
 # manifest written beside it. Then checks those manifests against the zip
 # just built (tests/package/check_manifests.py), and that the committed
-# bucket/kestrune.json names the same release (and, for a release, on the
-# Debian release the published zip is built on, the same zip). Run by the test command and the release
-# workflow; exits non-zero, keeping both clones, when anything differs.
+# bucket/kestrune.json names a release users can download (and, for a
+# release, the very zip). Run by the test command and the release workflow;
+# exits non-zero, keeping both clones, when anything differs.
 # Prints the digests of the first build on stdout, in the format of
 # sha256sum, paths relative to the clone, so that another build of the same
 # commit can be checked against them (sha256sum -c).
@@ -45,31 +45,30 @@ fi
 log "reproducible: two builds of $commit give the same bytes"
 printf '%s\n' "$first" | sed 's/^/  /' >&2
 
-log "manifests checked against the zip they describe"
-python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
-  --identity "${clones[0]}/src/app/identity.h" >&2 || { keep=yes; die "the manifests of $commit do not fit its zip; kept under $work"; }
-
-# The committed bucket/kestrune.json is what Scoop reads from the default
-# branch, so between releases it names the last one published (its version
-# may be older than the identity's) or, naming the identity's version, is
-# what package.sh wrote but for the hash, which may be that of an earlier
-# commit's zip: every change to the program changes the zip
+# The manifests against the zip they describe, and the committed
+# bucket/kestrune.json, which is what Scoop reads from the default branch:
+# between releases it names the last one published (its version may be
+# older than the identity's) or, naming the identity's version, is what
+# package.sh wrote but for the hash, which may be that of an earlier
+# commit's zip, since every change to the program changes the zip
 # (check_manifests.py's committed_bucket_problems). The commit a release is
 # tagged on must name its own zip exactly, and the release workflow asks for
-# that (KESTRUNE_RELEASE_CHECK=1), on the Debian release the published zip
-# is built on: other compilers give other bytes.
-debian=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}") || true)
+# that (KESTRUNE_RELEASE_CHECK=1, on the Debian release the published zip is
+# built on: other compilers give other bytes).
 written="${clones[0]}/build/release/kestrune.json"
 committed="${clones[0]}/bucket/kestrune.json"
-if cmp -s "$written" "$committed"; then
-  log "bucket/kestrune.json names this zip"
-elif [ "${KESTRUNE_RELEASE_CHECK:-0}" = 1 ] && [ "$debian" = "$KESTRUNE_RELEASE_DEBIAN" ]; then
-  diff -u "$committed" "$written" >&2 || true
-  die "bucket/kestrune.json at $commit does not name the zip this commit gives: run bash scripts/package.sh --bucket on Debian $KESTRUNE_RELEASE_DEBIAN, commit bucket/kestrune.json on its own, and tag that commit"
+if [ "${KESTRUNE_RELEASE_CHECK:-0}" = 1 ]; then
+  bucket_check=(--bucket "$committed")
+  bucket_said="bucket/kestrune.json names this zip"
+elif cmp -s "$written" "$committed"; then
+  bucket_check=()
+  bucket_said="bucket/kestrune.json names this zip"
 else
-  python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
-    --identity "${clones[0]}/src/app/identity.h" --committed-bucket "$committed" >&2 \
-    || die "bucket/kestrune.json at $commit cannot stand between releases (above)"
-  log "bucket/kestrune.json names release $(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' "$committed"); its hash is brought up to date on the commit a release is tagged on"
+  bucket_check=(--committed-bucket "$committed")
+  bucket_said="bucket/kestrune.json names release $(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' "$committed" 2>/dev/null); its hash is brought up to date on the commit a release is tagged on"
 fi
+python3 "${clones[0]}/tests/package/check_manifests.py" "${clones[0]}/build/release" \
+  --identity "${clones[0]}/src/app/identity.h" "${bucket_check[@]}" >&2 \
+  || { keep=yes; die "the manifests of $commit, or bucket/kestrune.json, do not fit its zip (above); kept under $work"; }
+log "manifests checked against the zip they describe; $bucket_said"
 printf '%s\n' "$first"

@@ -19,9 +19,6 @@ KESTRUNE_BUILD_PACKAGES=(
   cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev python3 git
 )
 KESTRUNE_RELEASE_PACKAGES=("${KESTRUNE_BUILD_PACKAGES[@]}" python3-yaml)
-# The Debian release the published zip is built on (the release workflow's
-# container): its compilers make the bytes bucket/kestrune.json names.
-KESTRUNE_RELEASE_DEBIAN=12
 KESTRUNE_PACKAGES=(
   "${KESTRUNE_RELEASE_PACKAGES[@]}" g++ libgtest-dev clang libclang-rt-dev
   wine wine64 xvfb xserver-xephyr xdotool xclip x11-utils imagemagick

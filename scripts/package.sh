@@ -32,8 +32,11 @@ esac
 
 install_missing "${KESTRUNE_BUILD_PACKAGES[@]}"
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" = true ]; then
-  # Its oldest commit would look as if it changed everything.
-  die "a shallow clone cannot tell which commit last changed the zip: fetch the history (fetch-depth: 0) or set SOURCE_DATE_EPOCH"
+  # Its oldest commit would look as if it changed everything: a zip to try
+  # is fine with that time, the bucket's, which names the published zip, not.
+  [ ${#bucket[@]} -eq 0 ] \
+    || die "a shallow clone cannot tell which commit last changed the zip: fetch the history (fetch-depth: 0) or set SOURCE_DATE_EPOCH"
+  log "a shallow clone: the zip's time is that of its oldest commit, perhaps later than the commit that last changed it"
 fi
 epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct -- . ':(exclude)bucket' 2>/dev/null)} \
   || die "not a git checkout: set SOURCE_DATE_EPOCH to the commit's time"

@@ -227,14 +227,16 @@ def texts(identity, digest, exe_name):
 def write(out_dir, identity, digest, exe_name, bucket_dir=None):
     """Writes every manifest under out_dir (and the Scoop one into bucket_dir
     when given); returns the paths written under out_dir."""
+    def put(path, text):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as stream:
+            stream.write(text)
+
     all_texts = texts(identity, digest, exe_name)
     written = []
     for relative, text in all_texts.items():
-        path = os.path.join(out_dir, *relative.split("/"))
-        written.append(path)
-        targets = [path] + ([os.path.join(bucket_dir, SCOOP_FILE)] if bucket_dir and relative == SCOOP_FILE else [])
-        for target in targets:
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            with open(target, "w", encoding="utf-8", newline="\n") as stream:
-                stream.write(text)
+        written.append(os.path.join(out_dir, *relative.split("/")))
+        put(written[-1], text)
+    if bucket_dir:
+        put(os.path.join(bucket_dir, SCOOP_FILE), all_texts[SCOOP_FILE])
     return written

@@ -39,14 +39,15 @@ import release_zip  # noqa: E402  (the identity's reader, nothing of the manifes
 _PART = r"(0|[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-5])"
 _ID_PART = r"[^.\s\\/:*?\"<>|\x01-\x1f]{1,32}"
 _URL = re.compile(r"^[Hh][Tt][Tt][Pp][Ss]?://.+$")
+_LOCALE = re.compile(r"^([a-zA-Z]{2,3}|[iI]-[a-zA-Z]+|[xX]-[a-zA-Z]{1,8})(-[a-zA-Z]{1,8})*$")
 # Field: (pattern or None, shortest, longest), for every field the schemas
 # bound that these manifests write.
 WINGET_STRINGS = {
     "PackageIdentifier": (re.compile(rf"^{_ID_PART}(\.{_ID_PART}){{1,7}}$"), 1, 128),
     "PackageVersion": (re.compile(r"^[^\\/:*?\"<>|\x01-\x1f]+$"), 1, 128),
     "ManifestVersion": (re.compile(rf"^{_PART}(\.{_PART}){{2}}$"), 1, None),
-    "DefaultLocale": (re.compile(r"^([a-zA-Z]{2,3}|[iI]-[a-zA-Z]+|[xX]-[a-zA-Z]{1,8})(-[a-zA-Z]{1,8})*$"), 1, 20),
-    "PackageLocale": (re.compile(r"^([a-zA-Z]{2,3}|[iI]-[a-zA-Z]+|[xX]-[a-zA-Z]{1,8})(-[a-zA-Z]{1,8})*$"), 1, 20),
+    "DefaultLocale": (_LOCALE, 1, 20),
+    "PackageLocale": (_LOCALE, 1, 20),
     "Publisher": (None, 2, 256),
     "PackageName": (None, 2, 256),
     "Author": (None, 2, 256),
@@ -186,7 +187,7 @@ def check_winget_document(problems, path, header, document):
         problems.append(f"{path}: no table here for ManifestVersion {manifest_version!r}; write one from its schema")
         return None
     required = WINGET_REQUIRED[manifest_version]
-    if manifest_type not in required:
+    if not isinstance(manifest_type, str) or manifest_type not in required:
         problems.append(f"{path}: ManifestType {manifest_type!r} is none of {', '.join(required)}")
         return None
     # winget validate compares the header's URL with the schema's $id, in any case.
@@ -198,7 +199,7 @@ def check_winget_document(problems, path, header, document):
         if field not in document:
             problems.append(f"{path}: {manifest_type} manifest {manifest_version} lacks {field}")
     for field, value in document.items():
-        if field in WINGET_STRINGS or field in ("ManifestType",):
+        if field in WINGET_STRINGS or field == "ManifestType":
             check_string(problems, path, field, value)
         elif field == "Tags":
             if not isinstance(value, list) or len(value) > WINGET_TAGS_MOST:
@@ -228,7 +229,7 @@ def check_installer(problems, path, document, release, folder):
             return installer.get(field, document.get(field))
 
         architecture = installer.get("Architecture")
-        if architecture not in WINGET_ARCHITECTURES or not isinstance(architecture, str):
+        if not isinstance(architecture, str) or architecture not in WINGET_ARCHITECTURES:
             problems.append(f"{where}: Architecture {architecture!r} is none of {sorted(WINGET_ARCHITECTURES)}")
         elif architecture != "x64":
             problems.append(f"{where}: Architecture {architecture!r}, but the zip is the x64 build")
@@ -335,23 +336,20 @@ def scoop_paths(problems, field, value):
     return paths
 
 
-def check_scoop(found, release, installer_url):
+def scoop_problems(release, installer_url):
+    """Every problem of the Scoop manifest; its checks of values run only
+    once its keys and their types are right."""
     problems = []
-    check_scoop_manifest(problems, release, installer_url)
-    found += problems
-
-
-def check_scoop_manifest(problems, release, installer_url):
     path = os.path.join(release.folder, "kestrune.json")
     try:
         with open(path, encoding="utf-8") as stream:
             manifest = json.load(stream, object_pairs_hook=_json_object)
     except (OSError, ValueError) as error:
         problems.append(f"{path}: not JSON as Scoop reads it: {error}")
-        return
+        return problems
     if not isinstance(manifest, dict):
         problems.append(f"{path}: not an object")
-        return
+        return problems
     for where, value, keys in (("", manifest, SCOOP_KEYS),
                                ("autoupdate.", manifest.get("autoupdate"), SCOOP_AUTOUPDATE_KEYS),
                                ("checkver.", manifest.get("checkver"), SCOOP_CHECKVER_KEYS),
@@ -371,7 +369,7 @@ def check_scoop_manifest(problems, release, installer_url):
             "identifier", "url"} and isinstance(license_value.get("identifier"), str)):
         problems.append(f"{path}: license {license_value!r} is neither an identifier nor {{identifier, url}}")
     if problems:
-        return
+        return problems
     version, url, extract_dir = manifest["version"], manifest["url"], manifest["extract_dir"]
     if not SCOOP_VERSION.match(version):
         problems.append(f"{path}: version {version!r} does not match {SCOOP_VERSION.pattern}")
@@ -406,7 +404,7 @@ def check_scoop_manifest(problems, release, installer_url):
     autoupdate = manifest["autoupdate"]
     if not isinstance(autoupdate, dict) or not isinstance(autoupdate.get("url"), str):
         problems.append(f"{path}: autoupdate has no url")
-        return
+        return problems
     for key, now in (("url", url), ("extract_dir", extract_dir)):
         template = autoupdate.get(key)
         if not isinstance(template, str) or "$version" not in template or template.replace("$version", version) != now:
@@ -415,6 +413,7 @@ def check_scoop_manifest(problems, release, installer_url):
     if not isinstance(hash_from, dict) or not isinstance(hash_from.get("url"), str) \
             or not hash_from["url"].endswith("/SHA256SUMS"):
         problems.append(f"{path}: autoupdate.hash {hash_from!r} does not read the release's SHA256SUMS")
+    return problems
 
 
 def check(folder, identity_path, bucket=None):
@@ -433,13 +432,14 @@ def check(folder, identity_path, bucket=None):
     if sums != f"{release.digest}  {release.zip_name}\n":
         problems.append(f"{sums_path} does not give the zip's digest")
     installer_url = check_winget(problems, release)
-    check_scoop(problems, release, installer_url)
+    problems += scoop_problems(release, installer_url)
     if bucket is not None:
         written = os.path.join(folder, "kestrune.json")
         with open(bucket, "rb") as committed, open(written, "rb") as fresh:
             if committed.read() != fresh.read():
                 problems.append(f"{bucket} is not the {written} the packer just wrote: run bash scripts/package.sh --bucket "
-                                f"and commit {bucket}")
+                                f"on the Debian release the published zip is built on, commit {bucket} on its own, "
+                                f"and tag that commit")
     return problems
 
 

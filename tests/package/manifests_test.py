@@ -98,14 +98,20 @@ class Release(unittest.TestCase):
             stream.write(b"MZ" + bytes(range(256)) * 64)
         cls.release = os.path.join(cls.work, "release")
         cls.bucket = os.path.join(cls.work, "bucket")
-        cls.zip_path = release_zip.package(IDENTITY, cls.exe, os.path.join(ROOT, "LICENSE"),
-                                           os.path.join(ROOT, "package", "README.txt"),
-                                           os.path.join(ROOT, "package", "README-en.txt"), EPOCH, cls.release,
-                                           cls.bucket)
+        cls.zip_path = cls.pack(cls.release, cls.bucket)
         with open(cls.zip_path, "rb") as stream:
             cls.digest = hashlib.sha256(stream.read()).hexdigest()
         cls.version = repository_identity()["VERSION_TEXT"]
-        cls.winget = os.path.join(cls.release, "manifests", "k", "Kestrune", "Kestrune", cls.version)
+        # The winget files' folder, under the release folder.
+        cls.folder = f"manifests/k/Kestrune/Kestrune/{cls.version}/"
+        cls.winget = os.path.join(cls.release, *cls.folder.split("/"))
+
+    @classmethod
+    def pack(cls, out_dir, bucket_dir=None):
+        """The stand-in's release packed into out_dir, as the packer packs it; the zip's path."""
+        return release_zip.package(IDENTITY, cls.exe, os.path.join(ROOT, "LICENSE"),
+                                   os.path.join(ROOT, "package", "README.txt"),
+                                   os.path.join(ROOT, "package", "README-en.txt"), EPOCH, out_dir, bucket_dir)
 
     @classmethod
     def tearDownClass(cls):
@@ -120,7 +126,7 @@ class Release(unittest.TestCase):
     def test_the_packer_writes_the_four_winget_files_and_the_scoop_one_beside_the_zip(self):
         names = sorted(os.path.relpath(os.path.join(top, name), self.release)
                        for top, _, files in os.walk(self.release) for name in files)
-        folder = f"manifests/k/Kestrune/Kestrune/{self.version}/"
+        folder = self.folder
         self.assertEqual(names, sorted([
             os.path.basename(self.zip_path), "SHA256SUMS", "kestrune.json", folder + "Kestrune.Kestrune.yaml",
             folder + "Kestrune.Kestrune.installer.yaml", folder + "Kestrune.Kestrune.locale.en-US.yaml",
@@ -150,9 +156,7 @@ class Release(unittest.TestCase):
 
     def test_the_same_zip_gives_the_same_manifests_wherever_they_are_written(self):
         again = os.path.join(self.work, "a-second-release-folder-with-a-longer-name")
-        release_zip.package(IDENTITY, self.exe, os.path.join(ROOT, "LICENSE"),
-                            os.path.join(ROOT, "package", "README.txt"),
-                            os.path.join(ROOT, "package", "README-en.txt"), EPOCH, again)
+        self.pack(again)
         for top, _, files in os.walk(self.release):
             for name in files:
                 relative = os.path.relpath(os.path.join(top, name), self.release)
@@ -161,10 +165,10 @@ class Release(unittest.TestCase):
                     self.assertEqual(first.read(), second.read())
 
     def test_each_fault_in_a_manifest_is_found(self):
-        installer = f"manifests/k/Kestrune/Kestrune/{self.version}/Kestrune.Kestrune.installer.yaml"
-        version_file = f"manifests/k/Kestrune/Kestrune/{self.version}/Kestrune.Kestrune.yaml"
-        default_locale = f"manifests/k/Kestrune/Kestrune/{self.version}/Kestrune.Kestrune.locale.en-US.yaml"
-        locale = f"manifests/k/Kestrune/Kestrune/{self.version}/Kestrune.Kestrune.locale.ja-JP.yaml"
+        installer = self.folder + "Kestrune.Kestrune.installer.yaml"
+        version_file = self.folder + "Kestrune.Kestrune.yaml"
+        default_locale = self.folder + "Kestrune.Kestrune.locale.en-US.yaml"
+        locale = self.folder + "Kestrune.Kestrune.locale.ja-JP.yaml"
         other_hash = hashlib.sha256(b"another zip").hexdigest()
         upper, lower = self.digest.upper(), self.digest
         v = self.version
@@ -208,6 +212,10 @@ class Release(unittest.TestCase):
              "InstallerType: 'archive'", 1, "InstallerType 'archive' is none of"),
             ("winget: another architecture", installer, "Architecture: 'x64'", "Architecture: 'arm64'", 1,
              "Architecture 'arm64', but"),
+            ("winget: architectures as a list", installer, "Architecture: 'x64'", "Architecture: ['x64']", 1,
+             r"Architecture \['x64'\] is none of"),
+            ("winget: the manifest type as a list", installer, "ManifestType: 'installer'",
+             "ManifestType: ['installer']", 1, r"ManifestType \['installer'\] is none of"),
             ("winget: a download of another version", installer, f"/download/v{v}/", "/download/v1.0/", 1,
              "InstallerUrl .* is not the release"),
             ("winget: a URL that is no URL", installer, "InstallerUrl: 'https://", "InstallerUrl: 'github.com://", 1,
